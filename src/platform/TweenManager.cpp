@@ -1,0 +1,4 @@
+#include "platform/TweenManager.h"
+
+void TweenManager::Advance(float, float) {}
+void TweenManager::Clear() {}
