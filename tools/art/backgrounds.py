@@ -1,0 +1,188 @@
+"""Background themes: sky, far and near parallax layers (horizontally tileable) and ground textures."""
+import math
+
+from raster import (Canvas, rgb, shade, with_alpha, linear_gradient, radial_gradient, circle, ellipse,
+                    rounded_rect)
+from common import save, rng
+
+TILE_W = 2048
+
+THEMES = {
+    0: dict(name='meadow', sky=('#6cc8ff', '#d8f3ff'), sun='#fff3a0',
+            far='#9fd39a', far_line='#6aa46e', near='#63b84a', near_line='#2f6e2a',
+            fill='#8a5a34', fill_dot='#6e4526', fill_light='#a87444', edge='#6cc04a', edge_dark='#3f8a2e'),
+    1: dict(name='desert', sky=('#ffb86b', '#ffe9c2'), sun='#fff7d0',
+            far='#e8b07a', far_line='#b97a4a', near='#d9954f', near_line='#8a5028',
+            fill='#e0b070', fill_dot='#c4904e', fill_light='#f0c88a', edge='#f3d28f', edge_dark='#c9995a'),
+    2: dict(name='snow', sky=('#8fb8e8', '#eef6ff'), sun='#ffffff',
+            far='#c5d8ee', far_line='#8ea8c8', near='#e8f1fb', near_line='#7f98b8',
+            fill='#8aa4c4', fill_dot='#6f89aa', fill_light='#a9c0dc', edge='#ffffff', edge_dark='#b9cde6'),
+}
+
+
+def periodic(x, width, terms):
+    """Sum of sines whose periods divide the tile width, so the curve wraps seamlessly."""
+    return sum(a * math.sin(2 * math.pi * k * x / width + p) for k, a, p in terms)
+
+
+def ridge_polygon(w, h, base, terms, step=8):
+    pts = [(x, base + periodic(x, w, terms)) for x in range(0, w + 1, step)]
+    return [(0, h)] + pts + [(w, h)]
+
+
+def _wrapped(c, contour_fn, x, *args):
+    """Draw something near a tile edge on both sides so the tile repeats seamlessly."""
+    for dx in (-c.w, 0, c.w):
+        contour_fn(x + dx, *args)
+
+
+def sky(t, r):
+    w, h = TILE_W, 1024
+    c = Canvas(w, h)
+    top, bottom = rgb(t['sky'][0]), rgb(t['sky'][1])
+    # the gradient is constant along x, so each row is one colour (this keeps the file small)
+    for y in range(h):
+        col = [top[i] + (bottom[i] - top[i]) * (y / (h - 1.0)) for i in range(3)]
+        base = y * w
+        c.r[base:base + w] = [col[0]] * w
+        c.g[base:base + w] = [col[1]] * w
+        c.b[base:base + w] = [col[2]] * w
+        c.a[base:base + w] = [1.0] * w
+    sx, sy = 1500, 230
+    c.fill(circle(sx, sy, 190), radial_gradient(sx, sy, 190, [(0, rgb(t['sun'], 0.55)), (1, rgb(t['sun'], 0.0))]))
+    c.fill(circle(sx, sy, 90), rgb(t['sun']))
+    for i in range(6):
+        cx = (i + 0.5) * w / 6 + r.uniform(-120, 120)
+        cy = r.uniform(120, 520)
+        s = r.uniform(0.7, 1.3)
+
+        def cloud_at(x, cy=cy, s=s):
+            blobs = [circle(x - 70 * s, cy + 10 * s, 46 * s), circle(x, cy - 16 * s, 64 * s), circle(x + 78 * s, cy + 6 * s, 50 * s),
+                     ellipse(x, cy + 26 * s, 130 * s, 34 * s)]
+            c.fill(blobs, rgb('#ffffff', 0.92))
+        _wrapped(c, cloud_at, cx)
+    if t['name'] == 'snow':
+        for _ in range(160):
+            x, y, rad = r.uniform(0, w), r.uniform(0, h), r.uniform(2, 5)
+            _wrapped(c, lambda px, y=y, rad=rad: c.fill(circle(px, y, rad), rgb('#ffffff', 0.7)), x)
+    return c
+
+
+def far_layer(t, r):
+    w, h = TILE_W, 600
+    c = Canvas(w, h)
+    if t['name'] == 'snow':
+        # jagged snowy mountains
+        peaks = []
+        n = 8
+        for i in range(n + 1):
+            x = i * w / n
+            peaks.append((x, 380 + (i % 2) * 60 + (0 if i in (0, n) else r.uniform(-40, 40))))
+            if i < n:
+                peaks.append((x + w / n / 2, 150 + r.uniform(-40, 60)))
+        peaks[-1] = (w, peaks[0][1])
+        poly = [(0, h)] + peaks + [(w, h)]
+        c.fill(poly, rgb(t['far']))
+        for i in range(1, len(peaks) - 1, 2):
+            px, py = peaks[i]
+            cap = [(px, py), (px + 70, py + 80), (px + 30, py + 70), (px, py + 95), (px - 35, py + 70), (px - 72, py + 82)]
+            c.fill(cap, rgb('#ffffff'))
+        c.stroke(peaks, 6, rgb(t['far_line']))
+    else:
+        terms = [(2, 60, 0.3), (3, 35, 1.7), (5, 18, 2.2)]
+        poly = ridge_polygon(w, h, 300, terms)
+        if t['name'] == 'desert':
+            # distant mesas behind the dunes
+            for x0 in (300, 1200):
+                mesa = [(x0, 420), (x0 + 40, 180), (x0 + 260, 180), (x0 + 300, 420)]
+                c.fill(mesa, shade(rgb(t['far']), -0.08))
+                c.stroke(mesa, 6, rgb(t['far_line']), closed=True)
+        c.fill(poly, rgb(t['far']))
+        c.stroke(poly[1:-1], 6, rgb(t['far_line']))
+    return c
+
+
+def near_layer(t, r):
+    w, h = TILE_W, 500
+    c = Canvas(w, h)
+    terms = [(3, 45, 0.9), (4, 22, 0.1), (7, 10, 1.3)]
+    poly = ridge_polygon(w, h, 260, terms)
+    c.fill(poly, rgb(t['near']))
+    c.fill(poly, linear_gradient(0, 200, 0, h, [(0, rgb('#ffffff', 0.0)), (1, with_alpha(shade(rgb(t['near']), -0.3), 0.8))]),
+           mode='atop')
+    c.stroke(poly[1:-1], 7, rgb(t['near_line']))
+    for i in range(7):
+        x = (i + 0.5) * w / 7 + r.uniform(-80, 80)
+        y = 260 + periodic(x, w, terms)
+
+        def prop(px, y=y, s=r.uniform(0.8, 1.2)):
+            if t['name'] == 'meadow':
+                c.fill([(px - 6 * s, y + 6), (px - 6 * s, y - 50 * s), (px + 6 * s, y - 50 * s), (px + 6 * s, y + 6)], rgb('#7a4a22'))
+                crown = [circle(px, y - 80 * s, 38 * s), circle(px - 26 * s, y - 60 * s, 26 * s), circle(px + 26 * s, y - 58 * s, 26 * s)]
+                for b in crown:
+                    c.stroke(b, 6, rgb(t['near_line']), closed=True)
+                c.fill(crown, rgb('#4fa83c'))
+                c.fill(circle(px - 10 * s, y - 92 * s, 12 * s), rgb('#7ad05e'))
+            elif t['name'] == 'desert':
+                cactus = [rounded_rect(px - 12 * s, y - 90 * s, 24 * s, 96 * s, 12 * s),
+                          rounded_rect(px - 40 * s, y - 66 * s, 16 * s, 40 * s, 8 * s),
+                          rounded_rect(px + 24 * s, y - 76 * s, 16 * s, 44 * s, 8 * s),
+                          rounded_rect(px - 40 * s, y - 34 * s, 40 * s, 14 * s, 7 * s),
+                          rounded_rect(px, y - 40 * s, 40 * s, 14 * s, 7 * s)]
+                for b in cactus:
+                    c.stroke(b, 6, rgb('#2f6e2a'), closed=True)
+                c.fill(cactus, rgb('#5fae4a'))
+            else:
+                for k in range(3):
+                    tri = [(px, y - (120 - k * 30) * s), (px + (40 - k * 4) * s, y - (60 - k * 30) * s),
+                           (px - (40 - k * 4) * s, y - (60 - k * 30) * s)]
+                    c.fill(tri, rgb('#3f7a5a'))
+                    c.stroke(tri, 5, rgb('#24483a'), closed=True)
+                    c.fill([(px, tri[0][1]), (px + 16 * s, tri[0][1] + 22 * s), (px - 16 * s, tri[0][1] + 22 * s)], rgb('#ffffff'))
+                c.fill([(px - 6 * s, y - 30 * s), (px + 6 * s, y - 30 * s), (px + 6 * s, y + 6), (px - 6 * s, y + 6)], rgb('#6b4424'))
+        _wrapped(c, prop, x)
+    return c
+
+
+def ground_fill(t, r):
+    w = h = 256
+    c = Canvas(w, h, fill=rgb(t['fill']))
+    for _ in range(60):
+        x, y = r.uniform(0, w), r.uniform(0, h)
+        rx, ry = r.uniform(4, 12), r.uniform(3, 8)
+        col = rgb(t['fill_dot']) if r.random() < 0.6 else rgb(t['fill_light'])
+        for dx in (-w, 0, w):
+            for dy in (-h, 0, h):
+                c.fill(ellipse(x + dx, y + dy, rx, ry, r.uniform(0, 3)), col)
+    return c
+
+
+def ground_edge(t, r):
+    w, h = 256, 64
+    c = Canvas(w, h)
+    edge, dark = rgb(t['edge']), rgb(t['edge_dark'])
+    if t['name'] == 'meadow':
+        # grass tufts: a scalloped lip whose period divides the width
+        pts = [(x, 22 + 6 * math.sin(2 * math.pi * 8 * x / w)) for x in range(0, w + 1, 2)]
+        lip = pts + [(w, 52)] + [(x, 44 + 5 * math.sin(2 * math.pi * 16 * x / w + 1)) for x in range(w, -1, -2)]
+    elif t['name'] == 'desert':
+        pts = [(x, 24 + 3 * math.sin(2 * math.pi * 4 * x / w)) for x in range(0, w + 1, 2)]
+        lip = pts + [(x, 46 + 3 * math.sin(2 * math.pi * 6 * x / w)) for x in range(w, -1, -2)]
+    else:
+        pts = [(x, 14 + 5 * math.sin(2 * math.pi * 3 * x / w) + 2 * math.sin(2 * math.pi * 7 * x / w)) for x in range(0, w + 1, 2)]
+        lip = pts + [(x, 48 + 6 * math.sin(2 * math.pi * 5 * x / w + 0.5)) for x in range(w, -1, -2)]
+    c.fill(lip, edge)
+    c.fill(lip, linear_gradient(0, 14, 0, 56, [(0, rgb('#ffffff', 0.0)), (0.6, rgb('#ffffff', 0.0)), (1, with_alpha(dark, 1.0))]), mode='atop')
+    c.stroke(pts, 5, shade(dark, -0.35))
+    return c
+
+
+def generate():
+    for n, t in THEMES.items():
+        r = rng('bg', n)
+        d = 'BG/Theme%d/' % n
+        save(d + 'sky', sky(t, r))
+        save(d + 'far', far_layer(t, r))
+        save(d + 'near', near_layer(t, r))
+        save(d + 'ground_fill', ground_fill(t, r))
+        save(d + 'ground_edge', ground_edge(t, r))
