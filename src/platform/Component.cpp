@@ -7,6 +7,8 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
+bool Component::IsDestroying() const { return destroying_ || (gameObject_ && gameObject_->IsDestroying()); }
+
 bool Component::isActiveAndEnabled() const {
     return gameObject_ && gameObject_->activeInHierarchy() && !destroying_ && !gameObject_->IsDestroying() &&
            IsEnabledSelf();

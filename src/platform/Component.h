@@ -22,6 +22,8 @@ public:
     Transform& transform() const;
     // Enabled and on an object active in hierarchy.
     bool isActiveAndEnabled() const;
+    // This component or its object is marked for destruction.
+    bool IsDestroying() const override;
     // Enabled flag; plain components are always enabled, Behaviour makes it switchable.
     virtual bool IsEnabledSelf() const { return true; }
     virtual const char* TypeName() const { return "Component"; }

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/Log.h"
+#include "platform/Settings.h"
 
 namespace {
 Engine* current = nullptr;
@@ -117,6 +118,8 @@ void Engine::ForEachComponent(F&& f) {
 
 void Engine::ApplicationPause(bool paused) {
     ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    // The store's normal flush points: settings written without an explicit save survive a kill in the background.
+    if (paused) Settings::Current().Save();
 }
 
 void Engine::ApplicationFocus(bool focused) {
@@ -127,19 +130,19 @@ void Engine::ApplicationQuit() {
     if (quitting_) return;
     quitting_ = true;
     ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
+    Settings::Current().Save();
 }
 
 void Engine::Destroy(GameObject& object) {
     if (object.destroying_) return;
     // Marked at once, so nothing visits it for the rest of the frame; removed at its end.
-    std::vector<GameObject*> stack{&object};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        o->destroying_ = true;
-        for (Transform* child : o->transform().children_) stack.push_back(&child->gameObject());
-    }
+    MarkDestroying(object);
     destroyQueue_.emplace_back(&object);
+}
+
+void Engine::MarkDestroying(GameObject& object) {
+    object.destroying_ = true;
+    for (Transform* child : object.transform().children_) MarkDestroying(child->gameObject());
 }
 
 void Engine::Destroy(Component& component) {
@@ -193,19 +196,20 @@ void Engine::DestroyTree(GameObject& object) {
 void Engine::FlushDestroyed() {
     // Destruction callbacks may destroy more; keep going until the queues are empty.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        auto components = std::move(componentDestroyQueue_);
-        componentDestroyQueue_.clear();
-        for (auto& r : components) {
+        // Swapped with kept buffers so a steady frame reuses their capacity.
+        componentScratch_.swap(componentDestroyQueue_);
+        for (auto& r : componentScratch_) {
             Component* c = r.Get();
             if (!c) continue;
             GameObject& owner = c->gameObject();
             DestroyComponentNow(*c);
             std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
-        auto objects = std::move(destroyQueue_);
-        destroyQueue_.clear();
-        for (auto& r : objects)
+        componentScratch_.clear();
+        destroyScratch_.swap(destroyQueue_);
+        for (auto& r : destroyScratch_)
             if (GameObject* o = r.Get()) DestroyTree(*o);
+        destroyScratch_.clear();
     }
     scene_->Compact();
 }

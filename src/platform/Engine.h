@@ -41,7 +41,7 @@ public:
         RunPendingStarts();             // 5
         RunUpdate();                    //   5
         routines_.ResumeFrameWaits();   // 6
-        tweens_.Advance(time_.deltaTime, time_.unscaledDeltaTime);  // 7
+        tweens_.Advance(time_);         // 7
         RunLateUpdate();                // 8
         routines_.ResumeEndOfFrame();   // 9
         FlushDestroyed();               //   9
@@ -82,6 +82,7 @@ private:
     void RunLateUpdate();
     void FlushDestroyed();
     void DestroyTree(GameObject& object);
+    static void MarkDestroying(GameObject& object);
     void DestroyComponentNow(Component& c);
     template <class F>
     void ForEachComponent(F&& f);
@@ -98,6 +99,8 @@ private:
     std::vector<Ref<Component>> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<Ref<GameObject>> destroyScratch_;
+    std::vector<Ref<Component>> componentScratch_;
     bool quitting_ = false;
     Engine* previous_ = nullptr;
 };

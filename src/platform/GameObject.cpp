@@ -38,9 +38,11 @@ void GameObject::RefreshActive() {
     const bool now = activeSelf_ && !destroying_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    // Its routines end now, even if it is active again before they would next resume.
+    if (!now && Engine::HasCurrent()) Engine::Current().routines().StopAllOwnedBy(*this);
     Ref<GameObject> self(this);
     // Index loops: a callback may add components or children.
-    for (size_t i = 0; i < components_.size() && self; ++i) {
+    for (size_t i = 0; self && i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (c.destroying_) continue;
         if (now) {
@@ -59,7 +61,7 @@ void GameObject::RefreshActive() {
             c.OnDisable();
         }
     }
-    if (!self) return;
+    if (!self || transform_->children_.empty()) return;
     std::vector<Ref<GameObject>> children;
     children.reserve(transform_->children_.size());
     for (Transform* child : transform_->children_) children.emplace_back(&child->gameObject());
@@ -67,4 +69,16 @@ void GameObject::RefreshActive() {
         if (child) child->RefreshActive();
 }
 
-void Subscription::AddTo(GameObject& owner) { owner.Keep(std::move(*this)); }
+bool SubscriptionLink::Delivers() const {
+    if (disposed) return false;
+    if (!bound) return true;
+    return Object::ResolveLive(ownerIndex, ownerGeneration) != nullptr;
+}
+
+void Subscription::AddTo(GameObject& owner) {
+    if (!link_) return;
+    link_->bound = true;
+    link_->ownerIndex = owner.HandleIndex();
+    link_->ownerGeneration = owner.HandleGeneration();
+    owner.Keep(std::move(*this));
+}

@@ -27,7 +27,7 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
     // Marked for destruction at the end of this frame.
-    bool IsDestroying() const { return destroying_; }
+    bool IsDestroying() const override { return destroying_; }
 
     Transform& transform() { return *transform_; }
     const Transform& transform() const { return *transform_; }

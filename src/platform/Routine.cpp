@@ -52,15 +52,20 @@ void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
 
 bool Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> parent) {
     auto& ps = *parent.promise().state;
-    auto child_state = Engine::Current().routines().Launch(ps.owner, ps.ownerComponent, child);
+    Routines& routines = Engine::Current().routines();
+    auto child_state = routines.Launch(ps.owner, ps.ownerComponent, child);
+    Routines::MarkSuspended(ps);
+    // The parent's own end (its object hidden during this step) takes effect here, at its suspension point.
+    if (routines.OwnerGone(ps)) return true;
     if (!child_state || child_state->done) return false;  // finished at once: carry on without waiting
     ps.wait = RoutineState::Wait::Child;
     ps.child = child_state;
-    Routines::MarkSuspended(ps);
     return true;
 }
 
 RoutineHandle Routines::Start(GameObject& owner, Routine routine, Component* ownerComponent) {
+    if (!owner.activeInHierarchy() && !owner.IsDestroying())
+        Log::Warning("routine not started: object '" + owner.name() + "' is inactive");
     auto state = Launch(Ref<GameObject>(&owner), Ref<Component>(ownerComponent), routine);
     return RoutineHandle(state);
 }
@@ -86,7 +91,10 @@ std::shared_ptr<RoutineState> Routines::Launch(Ref<GameObject> owner, Ref<Compon
 bool Routines::OwnerGone(const RoutineState& s) const {
     GameObject* o = s.owner.Get();
     if (!o || o->IsDestroying() || !o->activeInHierarchy()) return true;
-    if (s.ownerComponent.Get() == nullptr && s.ownerComponent != Ref<Component>()) return true;
+    if (s.ownerComponent != Ref<Component>()) {
+        Component* c = s.ownerComponent.Get();
+        if (!c || c->IsDestroying()) return true;
+    }
     return s.stopRequested;
 }
 
@@ -95,6 +103,8 @@ void Routines::Finish(RoutineState& s) {
     s.done = true;
     s.predicate = nullptr;
     s.async.reset();
+    // A routine awaited by this one ends with it.
+    if (s.child) s.child->stopRequested = true;
     s.child.reset();
     if (s.handle) {
         auto h = s.handle;
@@ -130,11 +140,12 @@ void Routines::ResumeFrameWaits() {
             Finish(*s);
             continue;
         }
-        if (s->suspendPass >= pass_) continue;
+        // Every wait lasts at least until the next frame, so a zero wait still yields.
+        if (s->suspendPass >= pass_ || s->suspendFrame >= t.frameCount) continue;
         bool ready = false;
         switch (s->wait) {
             case RoutineState::Wait::None:
-            case RoutineState::Wait::NextFrame: ready = s->suspendFrame < t.frameCount; break;
+            case RoutineState::Wait::NextFrame: ready = true; break;
             case RoutineState::Wait::Seconds: ready = t.time >= s->until; break;
             case RoutineState::Wait::Realtime: ready = t.realtime >= s->until; break;
             case RoutineState::Wait::Until: ready = s->predicate && s->predicate(); break;

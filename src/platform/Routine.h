@@ -120,16 +120,20 @@ struct WaitUntil {
     void await_resume() const noexcept {}
 };
 // co_await WaitFor(request): waits until an asynchronous operation is done and gives it back.
+// GCC 12 copies a suspended co_await operand bit for bit and destroys both copies, so this awaiter owns
+// nothing: it points at the caller's handle, which lives until the co_await expression ends, and the
+// routine state keeps its own reference while it waits.
 template <class T>
 struct WaitFor {
-    std::shared_ptr<T> operation;
-    bool await_ready() const { return operation->isDone(); }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    const std::shared_ptr<T>* operation;
+    WaitFor(const std::shared_ptr<T>& op) : operation(&op) {}
+    bool await_ready() const { return (*operation)->isDone(); }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
         auto& s = *h.promise().state;
         s.wait = RoutineState::Wait::Async;
-        s.async = operation;
+        s.async = *operation;
     }
-    std::shared_ptr<T> await_resume() const noexcept { return operation; }
+    std::shared_ptr<T> await_resume() const noexcept { return *operation; }
 };
 
 // Runs every started routine; the engine resumes them at steps 6 and 9 of the frame.

@@ -32,7 +32,7 @@ public:
         for (auto& o : objects_) {
             if (!o || o->IsDestroying() || (!includeInactive && !o->activeInHierarchy())) continue;
             for (auto& c : o->components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
         }
         return out;
     }

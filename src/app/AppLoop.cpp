@@ -1,0 +1,50 @@
+#include "AppLoop.h"
+
+#include "platform/Engine.h"
+
+AppLoop::AppLoop(Engine& engine, const AppOptions& options) : engine_(engine), options_(options) {}
+
+bool AppLoop::LoadScript(std::string& error) {
+    if (options_.scriptFile.empty()) return true;
+    std::vector<ScriptStep> steps;
+    if (!::LoadScript(options_.scriptFile, steps, error)) return false;
+    player_ = std::make_unique<ScriptPlayer>(std::move(steps));
+    return true;
+}
+
+const std::vector<std::string>& AppLoop::errors() const {
+    static const std::vector<std::string> none;
+    return player_ ? player_->errors() : none;
+}
+
+void AppLoop::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    engine_.ApplicationPause(paused);
+}
+
+void AppLoop::RequestQuit() {
+    if (quit_) return;
+    quit_ = true;
+    engine_.ApplicationQuit();
+}
+
+bool AppLoop::Tick(ScriptHost& host, float realSeconds) {
+    if (quit_ || (options_.frames && frame_ >= *options_.frames)) return false;
+    if (player_) {
+        player_->BeforeFrame(engine_, host);
+        if (quit_) return false;
+    }
+    if (paused_) {
+        pausedSeconds_ += realSeconds;
+    } else {
+        engine_.Frame(static_cast<float>(realSeconds + pausedSeconds_));
+        pausedSeconds_ = 0;
+    }
+    ++frame_;
+    if (engine_.quitting()) quit_ = true;
+    if (quit_ || (options_.frames && frame_ >= *options_.frames)) return false;
+    // Without a frame limit a headless run lasts as long as its script.
+    if (options_.headless && !options_.frames && player_ && player_->finished()) return false;
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Vec.h"
+
+class Graphic;
+
+// The interface surface, drawn over the world. A root canvas covers the screen: it places its object at
+// the screen's centre scaled by its CanvasScaler's factor, so interface world space is screen pixels
+// (origin bottom left) while its children are laid out in canvas units. A nested canvas with
+// overrideSorting draws as its own layer by sortingOrder; otherwise it draws with its parent canvas.
+class Canvas final : public Behaviour {
+public:
+    COMPONENT_TYPE(Canvas)
+
+    void Fields(FieldVisitor& visitor) override;
+    void LateUpdate() override;
+
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool v) { overrideSorting_ = v; }
+
+    // No canvas above it.
+    bool isRootCanvas() const;
+    Canvas* rootCanvas();
+    // Screen pixels per canvas unit (from the root canvas's CanvasScaler; 1 without one).
+    float scaleFactor() const;
+    // The root canvas's size in canvas units: the screen divided by the scale factor.
+    Vector2 ReferenceSize() const;
+
+    // Puts a root canvas over the whole screen (position, rotation and scale of its object).
+    void PlaceOnScreen();
+    // Places the root canvas and runs the layout of everything under it (rect anchors, size fitters, layout
+    // groups), parents before children. Runs every LateUpdate and before pointer events.
+    void UpdateLayout();
+    // UpdateLayout on every root canvas of the running scene.
+    static void ForceUpdateCanvases();
+
+    // Every drawn interface graphic of the running scene, back to front: root canvases and overriding
+    // canvases by sortingOrder (ties in scene order), inside one canvas parents before children and
+    // earlier siblings before later ones. The pointer hits the last one containing it first.
+    static std::vector<Graphic*> GraphicsInDrawOrder();
+
+private:
+    int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+};

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The envelope one warehouse record travels and waits in. Its JSON form, the body of a send and the form
+// parked in the SDK store, has exactly the members "MessageType", "URL" and "data" (the record's JSON
+// as text); failCount only counts this process's failed sends.
+class DataWrapper {
+public:
+    static constexpr const char* kActionLogType = "DwhActionLog";
+
+    DataWrapper(std::string messageType, std::string url, std::string data, int32_t failCount = 0);
+
+    // Sends the envelope; throws VSdkException when the warehouse did not acknowledge it. An action-log
+    // envelope is dropped instead (and counts as sent) until the remote configuration enables them.
+    void Send() const;
+    // One POST of the envelope to URL; throws VSdkException unless the answer is the acknowledgement.
+    void NormalSend() const;
+    void OnSendFail() { ++failCount; }
+    bool CanRetry() const { return true; }
+
+    std::string ToJson() const;
+    // A JSON array of envelopes, and back. FromJsonList throws VSdkException on anything that is not an
+    // array of objects with the three text members; failCount reads as 0.
+    static std::string ToJsonList(const std::vector<DataWrapper>& envelopes);
+    static std::vector<DataWrapper> FromJsonList(const std::string& json);
+
+    // The warehouse's acknowledgement: the body "SS" once control characters are removed.
+    static bool IsAcknowledged(const std::string& body);
+
+    // Follows the remote configuration: each time an answer from the gateway has been applied, action
+    // logs are sent or dropped as its ActionLogConfig says. Called once at SDK start-up.
+    static void AssignConfigAfterInit();
+    // Whether action-log envelopes are sent now.
+    static bool ActionLogsEnabled();
+    // Back to "no configuration applied", not following it (tests).
+    static void ResetState();
+
+    std::string MessageType;
+    std::string URL;
+    std::string Data;
+    int32_t failCount = 0;
+
+    static constexpr int kTimeoutSeconds = 60;
+};

@@ -1,0 +1,115 @@
+#include "sdk/analytics/DwhActionLog.h"
+
+#include <mutex>
+
+#include "platform/Log.h"
+#include "platform/Subscription.h"
+#include "sdk/analytics/DataWrapper.h"
+#include "sdk/analytics/MessageSender.h"
+#include "sdk/analytics/PlayTimeCounter.h"
+#include "sdk/analytics/SdkAnalyticsState.h"
+#include "sdk/core/PlayerParams.h"
+#include "sdk/core/VGuid.h"
+#include "sdk/core/VTime.h"
+#include "sdk/core/VWorkerPool.h"
+#include "sdk/core/VantorMain.h"
+
+namespace {
+struct PathState {
+    std::mutex mutex;
+    std::string sessionGuid = VGuid::NewGuid();
+    std::string lastAction = "GameStart";
+    int64_t lastActionTime = -1;
+    bool subscribed = false;
+    Subscription onContinue, onStop;
+};
+
+PathState& Path() {
+    static PathState state;
+    return state;
+}
+
+}  // namespace
+
+void DwhActionLog::ResetState() {
+    PathState& s = Path();
+    Subscription continueHandler, stopHandler;
+    {
+        std::lock_guard lock(s.mutex);
+        s.sessionGuid = VGuid::NewGuid();
+        s.lastAction = "GameStart";
+        s.lastActionTime = -1;
+        s.subscribed = false;
+        continueHandler = std::move(s.onContinue);
+        stopHandler = std::move(s.onStop);
+    }
+}
+
+namespace {
+void OnGameContinue() { MessageSender::Instance()->Enqueue(DwhActionLog("GameContinue", VTime::CurrentTimeMillis())); }
+
+void OnGameStop() {
+    DataWrapper envelope = DwhActionLog("GameStop", VTime::CurrentTimeMillis()).Wrap();
+    VWorkerPool::Shared().Post([envelope] {
+        try {
+            envelope.Send();
+        } catch (const std::exception& e) {
+            Log::Warning(std::string("Game stop step not sent: ") + e.what());
+        }
+    });
+}
+
+// The first use of the class subscribes it to the host's stop and continue events.
+PathState& UsePath() {
+    PathState& s = Path();
+    std::lock_guard lock(s.mutex);
+    if (!s.subscribed) {
+        s.subscribed = true;
+        SdkAnalyticsState::Touch();
+        s.onContinue = VantorMain::OnGameContinue.Subscribe(&OnGameContinue);
+        s.onStop = VantorMain::OnGameStop.Subscribe(&OnGameStop);
+    }
+    return s;
+}
+}  // namespace
+
+DwhActionLog::DwhActionLog(const std::string& actionName, int64_t clientCreateDate)
+    : DwhMessage("DwhActionLog", "/action-log", clientCreateDate), sessionId(PlayerParams::SessionId()) {
+    PathState& s = UsePath();
+    const int64_t now = VTime::CurrentTimeSec();
+    std::lock_guard lock(s.mutex);
+    sessionUid = s.sessionGuid;
+    if (s.lastActionTime == -1) s.lastActionTime = PlayTimeCounter::SessionStartTime();
+    aFrom = s.lastAction;
+    aTo = TrimIfTooLong(actionName, 50);
+    aTime = static_cast<int32_t>(now - s.lastActionTime);
+    s.lastActionTime = now;
+    s.lastAction = aTo;
+}
+
+std::string DwhActionLog::SessionGuid() {
+    PathState& s = UsePath();
+    std::lock_guard lock(s.mutex);
+    return s.sessionGuid;
+}
+
+std::string DwhActionLog::LastAction() {
+    PathState& s = UsePath();
+    std::lock_guard lock(s.mutex);
+    return s.lastAction;
+}
+
+int64_t DwhActionLog::LastActionTime() {
+    PathState& s = UsePath();
+    std::lock_guard lock(s.mutex);
+    return s.lastActionTime;
+}
+
+void DwhActionLog::WriteFields(Writer& w) const {
+    w.Text("aFrom", aFrom);
+    w.Integer("priority", priority);
+    w.Integer("sessionId", sessionId);
+    w.Integer("aTime", aTime);
+    w.Text("aTo", aTo);
+    w.Text("sessionUid", sessionUid);
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/Subscription.h"
+#include "sdk/analytics/DataWrapper.h"
+#include "sdk/core/VLimitQueue.h"
+#include "sdk/core/VSingleton.h"
+
+class DwhMessage;
+class RepeatAction;
+
+// Sends the waiting warehouse envelopes. They wait in a bounded queue (at most 101; the oldest is dropped
+// to make room), a pass on a worker every 5 seconds sends them one by one and puts failed ones back at
+// the end, and a pass ends once the queue is empty or after three failures in a row, after which passes
+// come every 30 seconds for the rest of the run.
+//
+// At a game stop the waiting envelopes are parked in the SDK store ("Request_Queue"), which the same
+// stop writes to its file; they come back at the next continue, or at the next launch when the sender
+// is created. Until that continue the store stays their home: an envelope a running pass puts back,
+// or one queued meanwhile, is parked too and the store file rewritten, so nothing waits in memory only.
+class MessageSender : public VSingleton<MessageSender> {
+public:
+    static constexpr const char* kStoreKey = "Request_Queue";
+    static constexpr int kMaxSize = 100;
+    static constexpr std::chrono::seconds kPeriod{5};
+    static constexpr std::chrono::seconds kSlowPeriod{30};
+
+    MessageSender();
+    ~MessageSender();
+
+    // Wraps the message and queues its envelope; safe from any thread.
+    void Enqueue(const DwhMessage& message);
+    void Enqueue(DataWrapper envelope);
+
+    // One sending pass (the repeat action runs it on a worker).
+    void FlushQueue();
+    // Game stop: parks every waiting envelope in the store.
+    void SaveRequest();
+    // Creation and game continue: takes the parked envelopes back from the store, in order.
+    void LoadRequests();
+
+    size_t WaitingCount() const { return waitingQueue.Count(); }
+    std::chrono::milliseconds FlushPeriod() const;
+
+private:
+    // Queues the envelope, or parks it while the sender is stopped.
+    void Place(DataWrapper envelope);
+    void Park(std::vector<DataWrapper> envelopes);
+    void WriteStoreSoon();
+
+    VLimitQueue<DataWrapper> waitingQueue{kMaxSize};
+    std::shared_ptr<RepeatAction> flushing;
+    std::mutex parkMutex_;  // orders parking against the stop's drain and the continue's load
+    bool parked_ = false;
+    Subscription onStop_, onContinue_;
+};

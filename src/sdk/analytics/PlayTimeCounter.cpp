@@ -1,0 +1,32 @@
+#include "sdk/analytics/PlayTimeCounter.h"
+
+#include "platform/Log.h"
+#include "sdk/analytics/DataWrapper.h"
+#include "sdk/analytics/DwhSessionLog.h"
+#include "sdk/analytics/SdkAnalyticsState.h"
+#include "sdk/core/VTime.h"
+#include "sdk/core/VWorkerPool.h"
+#include "sdk/core/VantorMain.h"
+
+VRoutine PlayTimeCounter::Init() {
+    SdkAnalyticsState::Touch();
+    const int64_t now = VTime::CurrentTimeSec();
+    startTime_ = now;
+    sessionStartTime_ = now;
+    onStop_ = VantorMain::OnGameStop.Subscribe([this] { SaveTotalTime(); });
+    onContinue_ = VantorMain::OnGameContinue.Subscribe([this] { startTime_ = VTime::CurrentTimeSec(); });
+    co_yield nullptr;
+}
+
+void PlayTimeCounter::SaveTotalTime() {
+    const int64_t now = VTime::CurrentTimeSec();
+    const DataWrapper envelope =
+        DwhSessionLog(static_cast<int32_t>(now - startTime_.load()), kGameMode, VTime::CurrentTimeMillis()).Wrap();
+    VWorkerPool::Shared().Post([envelope] {
+        try {
+            envelope.Send();
+        } catch (const std::exception& e) {
+            Log::Warning(std::string("Session time not sent: ") + e.what());
+        }
+    });
+}

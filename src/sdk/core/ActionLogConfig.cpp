@@ -1,0 +1,3 @@
+#include "sdk/core/ActionLogConfig.h"
+
+ActionLogConfig::ActionLogConfig() { DeclareBool("vCoreAnalyticActionLogEnable", false); }

@@ -1,0 +1,61 @@
+#include "sdk/core/VCodec.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "sdk/core/VSdkException.h"
+#include "sdk/core/VTime.h"
+
+namespace {
+nlohmann::json Parse(const std::string& text) { return nlohmann::json::parse(text, nullptr, false); }
+// Compact, with bytes that are not UTF-8 replaced rather than failing.
+std::string Dump(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+template <class I>
+std::optional<I> DecodeInteger(const std::string& text) {
+    nlohmann::json j = Parse(text);
+    if (j.is_number_unsigned()) {
+        auto v = j.get<uint64_t>();
+        if (v > static_cast<uint64_t>(std::numeric_limits<I>::max())) return std::nullopt;
+        return static_cast<I>(v);
+    }
+    if (j.is_number_integer()) {
+        auto v = j.get<int64_t>();
+        if (v < std::numeric_limits<I>::min() || v > std::numeric_limits<I>::max()) return std::nullopt;
+        return static_cast<I>(v);
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+std::string VCodec<int32_t>::Encode(int32_t value) { return std::to_string(value); }
+std::optional<int32_t> VCodec<int32_t>::Decode(const std::string& json) { return DecodeInteger<int32_t>(json); }
+
+std::string VCodec<int64_t>::Encode(int64_t value) { return std::to_string(value); }
+std::optional<int64_t> VCodec<int64_t>::Decode(const std::string& json) { return DecodeInteger<int64_t>(json); }
+
+std::string VCodec<std::string>::Encode(const std::string& value) { return Dump(nlohmann::json(value)); }
+std::optional<std::string> VCodec<std::string>::Decode(const std::string& json) {
+    nlohmann::json j = Parse(json);
+    if (!j.is_string()) return std::nullopt;
+    return j.get<std::string>();
+}
+
+std::string VCodec<DateTime>::Encode(const DateTime& value) { return Dump(nlohmann::json(VTime::ToIsoString(value))); }
+std::optional<DateTime> VCodec<DateTime>::Decode(const std::string& json) {
+    nlohmann::json j = Parse(json);
+    if (!j.is_string()) return std::nullopt;
+    return VTime::TryParseDate(j.get_ref<const std::string&>());
+}
+
+std::string VCodec<VJson>::Encode(const VJson& value) {
+    if (value.text.empty()) return "null";
+    nlohmann::json j = Parse(value.text);
+    if (j.is_discarded()) throw VSdkException("not JSON: " + value.text.substr(0, 80));
+    return Dump(j);
+}
+std::optional<VJson> VCodec<VJson>::Decode(const std::string& json) {
+    nlohmann::json j = Parse(json);
+    if (j.is_discarded() || j.is_null()) return std::nullopt;
+    return VJson{Dump(j)};
+}

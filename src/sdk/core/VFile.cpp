@@ -1,0 +1,119 @@
+#include "sdk/core/VFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "sdk/core/SdkCoreState.h"
+#include "sdk/core/VTime.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::mutex& PathMutex() {
+    static std::mutex m;
+    return m;
+}
+std::optional<std::string>& CachedPath() {
+    static std::optional<std::string> path;
+    return path;
+}
+// One writer at a time: the store is written from the main thread on a stop and may be written by a
+// worker at the same moment.
+std::mutex& WriteMutex() {
+    static std::mutex m;
+    return m;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void SyncDirectory(const fs::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+}  // namespace
+
+std::string VFile::PersistentDataPath() {
+    SdkCoreState::Touch();
+    std::lock_guard guard(PathMutex());
+    // The persistent data directory is the one that holds the stored settings (--data-dir); settings
+    // kept in memory have none.
+    if (!CachedPath()) {
+        const Settings& settings = Settings::Current();
+        CachedPath() = settings.inMemory() ? std::string() : fs::path(settings.filePath()).parent_path().string();
+    }
+    return *CachedPath();
+}
+
+void VFile::ResetState() {
+    std::lock_guard guard(PathMutex());
+    CachedPath().reset();
+}
+
+std::string VFile::GetFilePath() const {
+    fs::path path = fs::path(PersistentDataPath()) / "data" / fileName;
+    if (path.extension() != ".txt") path += ".txt";
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    return path.string();
+}
+
+bool VFile::Save(const std::string& text) const {
+    if (PersistentDataPath().empty()) return false;
+    std::lock_guard guard(WriteMutex());
+    const fs::path path = GetFilePath();
+    const fs::path temp = path.string() + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    if (fd >= 0 && ::close(fd) != 0) ok = false;
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) {
+        Log::Warning("SDK file not written: " + path.string() + ": " + std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncDirectory(path.parent_path());
+    return true;
+}
+
+std::optional<std::string> VFile::Load() const {
+    if (PersistentDataPath().empty()) return std::nullopt;
+    std::ifstream in(GetFilePath(), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+std::string VFile::MoveAside() const {
+    if (PersistentDataPath().empty()) return {};
+    std::lock_guard guard(WriteMutex());
+    const std::string path = GetFilePath();
+    const std::string aside = path + ".corrupt-" + std::to_string(VTime::CurrentTimeMillis());
+    if (::rename(path.c_str(), aside.c_str()) != 0) return {};
+    return aside;
+}

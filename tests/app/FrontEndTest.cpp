@@ -1,0 +1,194 @@
+// Runs the zorbel program itself on the sample scene and checks what it leaves behind.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "render/ImageFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string output;  // stdout and stderr
+};
+
+class FrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        dir_ = fs::temp_directory_path() / ("zorbel_frontend_" + std::to_string(stamp));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
+
+    static std::string Quote(const std::string& s) {
+        std::string out = "'";
+        for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return out + "'";
+    }
+
+    // Runs the game binary with the test's assets and a fresh data directory.
+    RunResult Zorbel(const std::string& args, const std::string& prefix = "") const {
+        std::string log = Path("run.log");
+        std::string cmd = prefix + Quote(ZORBEL_BINARY) + " --data-dir " + Quote(Path("data")) + " " + args + " >" +
+                          Quote(log) + " 2>&1";
+        RunResult run;
+        int rc = std::system(cmd.c_str());
+        run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        std::ifstream in(log);
+        std::stringstream s;
+        s << in.rdbuf();
+        run.output = s.str();
+        return run;
+    }
+
+    static ImageRGBA Load(const std::string& file) {
+        ImageRGBA image;
+        std::string error;
+        EXPECT_TRUE(LoadPng(file, image, error)) << error;
+        return image;
+    }
+
+    fs::path dir_;
+};
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb At(const ImageRGBA& image, int x, int y) {
+    const uint8_t* p = image.At(x, y);
+    return {p[0], p[1], p[2]};
+}
+
+// Average colour of a small square, so one stray pixel of outline does not decide.
+Rgb Around(const ImageRGBA& image, int cx, int cy, int half = 6) {
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = cy - half; y <= cy + half; ++y)
+        for (int x = cx - half; x <= cx + half; ++x, ++n) {
+            Rgb c = At(image, x, y);
+            r += c.r, g += c.g, b += c.b;
+        }
+    return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
+}
+
+bool IsPlaceholder(Rgb c) { return c.r > 150 && c.b > 150 && c.g < 80; }
+
+// World point of the sample (camera at the origin, 5 units half height) to pixel from the top left of a
+// 1920x1080 picture.
+int PixelX(float wx) { return static_cast<int>(960 + wx * 108); }
+int PixelY(float wy) { return static_cast<int>(540 - wy * 108); }
+
+TEST_F(FrontEndTest, HeadlessScreenshotShowsTheSampleScene) {
+    RunResult run = Zorbel("--headless --scene Samples/Showcase --frames 120 --screenshot " + Quote(Path("shot.png")));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << "missing art? " << run.output;
+
+    ImageRGBA shot = Load(Path("shot.png"));
+    ASSERT_EQ(shot.width, 1920);
+    ASSERT_EQ(shot.height, 1080);
+
+    // The sky behind everything is a light blue, so every sprite checked below stands out from it.
+    Rgb sky = Around(shot, PixelX(-1.5f), PixelY(3.0f));
+    EXPECT_GT(sky.b, 200);
+    EXPECT_GT(sky.b, sky.r);
+
+    // Wood is warm brown, stone a neutral grey; neither is the magenta of a missing picture.
+    Rgb wood = Around(shot, PixelX(-6.2f) - 15, PixelY(-2.45f) + 15);
+    EXPECT_GT(wood.r, wood.g + 30);
+    EXPECT_GT(wood.g, wood.b + 20);
+    Rgb stone = Around(shot, PixelX(-5.0f) + 20, PixelY(-2.45f) + 20);
+    EXPECT_LT(std::abs(stone.r - stone.b), 40);
+    EXPECT_LT(stone.b, sky.b - 40);
+    for (Rgb c : {wood, stone}) EXPECT_FALSE(IsPlaceholder(c));
+
+    // The ground's sprite shape fills below its grassy edge with earth.
+    Rgb earth = Around(shot, PixelX(-8.0f), PixelY(-4.7f));
+    EXPECT_GT(earth.r, earth.b + 40);
+
+    // A flipped sprite (negative scale) draws where the unflipped one would.
+    Rgb hog = Around(shot, PixelX(-0.9f), PixelY(-2.35f), 3);
+    EXPECT_GT(hog.r, hog.b);  // pink, not sky
+
+    // The interface: the green button, beside its label.
+    Rgb button = Around(shot, 1310, 320, 4);
+    EXPECT_GT(button.g, button.r + 40);
+    EXPECT_GT(button.g, button.b + 60);
+
+    // The scroll view clips its list: a row below the viewport is not drawn over the panel edge.
+    Rgb belowView = Around(shot, 1300, 1040, 3);
+    Rgb insideView = Around(shot, 1300, 760, 3);
+    EXPECT_NE(belowView.r + belowView.g + belowView.b, insideView.r + insideView.g + insideView.b);
+}
+
+TEST_F(FrontEndTest, ScriptedClickRunsTheButtonHandler) {
+    Write("click.txt",
+          "# press the sample's button twice, once by path and once by position\n"
+          "wait 5\n"
+          "click Showcase/Canvas/ShowcasePanel/clickButton\n"
+          "wait 3\n"
+          "down 1500 290\n"
+          "wait 2\n"
+          "up 1500 290\n"
+          "wait 2\n"
+          "screenshot " + Path("clicked.png") + "\n");
+    RunResult run = Zorbel("--headless --scene Samples/Showcase --script " + Quote(Path("click.txt")) + " --dump-settings " +
+                     Quote(Path("dump.json")));
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream dump(Path("dump.json"));
+    std::stringstream text;
+    text << dump.rdbuf();
+    EXPECT_NE(text.str().find("\"ShowcaseClicks\": 2"), std::string::npos) << text.str();
+    EXPECT_TRUE(fs::exists(Path("clicked.png")));
+    // The stored settings file holds the same value for the next run.
+    EXPECT_TRUE(fs::exists(Path("data/settings.json")));
+}
+
+TEST_F(FrontEndTest, BadRunsFailWithAReason) {
+    Write("bad.txt", "wait 1\nclick Showcase/Canvas/nothingHere\n");
+    struct Case {
+        std::string args;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"--headless --scene Samples/Showcase --script " + Quote(Path("bad.txt")), 1, "no object at that path"},
+        {"--headless --scene Samples/NoSuchScene --frames 1", 1, "Samples/NoSuchScene"},
+        {"--headless --scene Samples/Showcase", 2, "needs --frames N or --script FILE"},
+        {"--headless --frames x", 2, "--frames needs a count"},
+        {"--headless --script " + Quote(Path("missing.txt")), 2, "cannot read script"},
+    };
+    for (const Case& c : cases) {
+        RunResult run = Zorbel(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << "\n" << run.output;
+    }
+}
+
+// The window under a virtual display draws the same scene as the off-screen renderer. Skipped where no
+// X server can be started (xvfb-run is in Debian's xvfb package).
+TEST_F(FrontEndTest, WindowDrawsTheSceneUnderAVirtualDisplay) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run not installed";
+    RunResult run = Zorbel("--scene Samples/Showcase --frames 30 --size 960x540 --screenshot " + Quote(Path("window.png")),
+                     "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' ");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("window: 30 frames"), std::string::npos) << run.output;
+    ImageRGBA shot = Load(Path("window.png"));
+    ASSERT_EQ(shot.width, 960);
+    ASSERT_EQ(shot.height, 540);
+    Rgb button = Around(shot, 655, 160, 2);
+    EXPECT_GT(button.g, button.r + 40);
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "AnalyticsTest.h"
+#include "sdk/analytics/DataWrapper.h"
+#include "sdk/analytics/DwhActionLog.h"
+#include "sdk/analytics/DwhDefineLog.h"
+#include "sdk/analytics/MessageSender.h"
+#include "sdk/analytics/PlayTimeCounter.h"
+#include "sdk/core/VTime.h"
+#include "sdk/core/VData.h"
+#include "sdk/core/VSdkException.h"
+#include "sdk/core/VantorConfig.h"
+#include "sdk/core/VantorSettings.h"
+
+using nlohmann::json;
+
+namespace {
+class MessageSenderTest : public AnalyticsTest {
+protected:
+    // A queued record whose "type" names it, so tests can tell records apart.
+    static void Queue(int number) { MessageSender::Instance()->Enqueue(DwhDefineLog(std::to_string(number), "{}", 0)); }
+
+    std::vector<std::string> DeliveredTypes() const {
+        std::vector<std::string> out;
+        for (const json& r : Records("/define-log")) out.push_back(r["type"]);
+        return out;
+    }
+    static std::vector<std::string> Numbers(int from, int to) {
+        std::vector<std::string> out;
+        for (int i = from; i <= to; ++i) out.push_back(std::to_string(i));
+        return out;
+    }
+    // The warehouse as seen when nothing listens at its address.
+    void WarehouseDown() {
+        VantorSettings settings = VantorSettings::Current();
+        settings.warehouseHost = "http://127.0.0.1:1";
+        VantorSettings::Set(settings);
+    }
+};
+}  // namespace
+
+TEST(DataWrapper, OnlySsAcknowledges) {
+    struct Case {
+        const char* body;
+        bool acknowledged;
+    };
+    const Case cases[] = {
+        {"SS", true},   {"SS\n", true}, {"\r\nSS\r\n", true}, {"S\tS", true}, {"SS\xC2\x85", true},
+        {"OK", false},  {"", false},    {"ss", false},        {"SS ", false}, {"SSS", false},
+        {"\"SS\"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DataWrapper::IsAcknowledged(c.body), c.acknowledged) << c.body;
+}
+
+TEST_F(MessageSenderTest, AnswersOtherThanSsAreFailures) {
+    const DataWrapper envelope = DwhDefineLog("t", "{}", 0).Wrap();
+    EXPECT_NO_THROW(envelope.Send());
+    server.FaultNext(1, {.garbage = true});
+    EXPECT_THROW(envelope.Send(), VSdkException);
+    server.FaultNext(1, {.status = 500});
+    EXPECT_THROW(envelope.Send(), VSdkException);
+    server.FaultNext(1, {.drop = true});
+    EXPECT_THROW(envelope.Send(), VSdkException);
+    // The body is the envelope itself, the record travelling as text.
+    const json body = json::parse(server.Requests().front().body);
+    EXPECT_EQ(body, json({{"MessageType", "DwhDefineLog"}, {"URL", envelope.URL}, {"data", envelope.Data}}));
+}
+
+TEST_F(MessageSenderTest, AFullQueueKeepsTheLast101) {
+    for (int i = 1; i <= 150; ++i) Queue(i);
+    EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 101u);
+    MessageSender::Instance()->FlushQueue();
+    EXPECT_EQ(DeliveredTypes(), Numbers(50, 150));
+}
+
+// With the network down a pass tries three envelopes, puts them back and slows to one pass per 30 s.
+TEST_F(MessageSenderTest, ThreeFailuresInARowSlowThePasses) {
+    WarehouseDown();
+    for (int i = 1; i <= 5; ++i) Queue(i);
+    auto sender = MessageSender::Instance();
+    EXPECT_EQ(sender->FlushPeriod(), std::chrono::seconds(5));
+    sender->FlushQueue();
+    EXPECT_EQ(sender->WaitingCount(), 5u);
+    EXPECT_EQ(sender->FlushPeriod(), std::chrono::seconds(30));
+
+    // The three failed ones went to the back, in order: the next pass starts with 4.
+    UseServer();
+    sender->FlushQueue();
+    EXPECT_EQ(DeliveredTypes(), (std::vector<std::string>{"4", "5", "1", "2", "3"}));
+}
+
+TEST_F(MessageSenderTest, TwoFailuresThenASuccessKeepThePace) {
+    for (int i = 1; i <= 4; ++i) Queue(i);
+    server.FaultNext(2, {.status = 503});
+    MessageSender::Instance()->FlushQueue();
+    EXPECT_EQ(MessageSender::Instance()->FlushPeriod(), std::chrono::seconds(5));
+    EXPECT_EQ(DeliveredTypes(), (std::vector<std::string>{"3", "4", "1", "2"}));
+}
+
+// The repeat action runs the passes from the action loop, every 5 s on the SDK's clock.
+TEST_F(MessageSenderTest, ThePassesRunFromTheLoop) {
+    StartSdk();
+    Queue(1);
+    LoopPasses(6);
+    EXPECT_EQ(DeliveredTypes(), Numbers(1, 1));
+}
+
+// Action logs are dropped (as if sent) until an applied gateway answer enables them.
+TEST_F(MessageSenderTest, ActionLogsWaitForTheRemoteSwitch) {
+    const DataWrapper action = DwhActionLog("Open", 0).Wrap();
+    EXPECT_NO_THROW(action.Send());
+    EXPECT_EQ(server.RequestCount(), 0u);
+
+    server.SetGatewayAnswer(
+        R"({"runningABTesting":null,"configs":[{"name":"vCoreAnalyticActionLogEnable","value":true,"abTesting":false}]})");
+    StartSdk();
+    server.ClearRequests();
+    action.Send();
+    ASSERT_EQ(server.AcknowledgedRecords().size(), 1u);
+    EXPECT_EQ(server.AcknowledgedRecords()[0].path, "/action-log");
+}
+
+TEST_F(MessageSenderTest, StopParksTheQueueAndTheNextLaunchLoadsIt) {
+    StartSdk();
+    WarehouseDown();
+    for (int i = 1; i <= 10; ++i) Queue(i);
+    Stop();
+    EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 0u);
+    EXPECT_EQ(Parked().size(), 10u);
+
+    QuitAndRestart();
+    {
+        std::ifstream file(StoreFilePath());
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_NE(text.str().find(MessageSender::kStoreKey), std::string::npos);
+    }
+    EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 10u);
+    EXPECT_FALSE(VData::Instance()->HasKey(MessageSender::kStoreKey));
+    MessageSender::Instance()->FlushQueue();
+    EXPECT_EQ(DeliveredTypes(), Numbers(1, 10));
+}
+
+TEST_F(MessageSenderTest, ContinueBringsTheParkedQueueBack) {
+    StartSdk();
+    WarehouseDown();
+    for (int i = 1; i <= 3; ++i) Queue(i);
+    Stop();
+    Continue();
+    EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 3u);
+    EXPECT_FALSE(VData::Instance()->HasKey(MessageSender::kStoreKey));
+}
+
+// While stopped, the store is the queue's home: an envelope that arrives then, or that a pass running
+// across the stop puts back, is parked and written to the file, so it survives the end of the process.
+TEST_F(MessageSenderTest, WhatArrivesWhileStoppedIsParkedToo) {
+    StartSdk();
+    Queue(1);
+    server.FaultNext(1, {.status = 500, .delayMs = 1000});
+    std::thread pass([] { MessageSender::Instance()->FlushQueue(); });
+    while (MessageSender::Instance()->WaitingCount() > 0) std::this_thread::yield();
+    Stop();  // while the pass holds record 1, which will fail
+    pass.join();
+    Queue(2);
+    WaitWorkers();
+    EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 0u);
+
+    // The process dies while stopped: the file has both.
+    Restart();
+    UseServer();
+    EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 2u);
+    MessageSender::Instance()->FlushQueue();
+    EXPECT_EQ(DeliveredTypes(), Numbers(1, 2));
+}
+
+TEST_F(MessageSenderTest, UnreadableParkedQueueIsRemovedAndNothingLoaded) {
+    for (const char* stored : {R"({"not":"a list"})", R"([{"MessageType":"DwhDefineLog"}])", "[1,2]"}) {
+        SCOPED_TRACE(stored);
+        VData::Instance()->Save(MessageSender::kStoreKey, VJson{stored});
+        MessageSender::Instance()->LoadRequests();
+        EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 0u);
+        EXPECT_FALSE(VData::Instance()->HasKey(MessageSender::kStoreKey));
+    }
+}
+
+// The player's path: each step names the previous one and the whole seconds since it; a stop sends its
+// step at once, a continue queues one; one session identifier per process.
+TEST_F(MessageSenderTest, ActionPathAroundAStop) {
+    server.SetGatewayAnswer(
+        R"({"runningABTesting":null,"configs":[{"name":"vCoreAnalyticActionLogEnable","value":"true","abTesting":false}]})");
+    StartSdk();
+    LoopPasses(4);
+    const DwhActionLog open("Open", VTime::CurrentTimeMillis());
+    EXPECT_EQ(open.aFrom, "GameStart");
+    EXPECT_EQ(open.aTime, VTime::CurrentTimeSec() - PlayTimeCounter::SessionStartTime());
+    LoopPasses(3);
+    const DwhActionLog play(std::string(60, 'p'), VTime::CurrentTimeMillis());
+    EXPECT_EQ(play.aFrom, "Open");
+    EXPECT_EQ(play.aTo, std::string(50, 'p'));
+    EXPECT_EQ(play.aTime, 3);
+    Stop();
+    WaitWorkers();
+    LoopPasses(2);
+    Continue();
+    MessageSender::Instance()->FlushQueue();
+
+    const std::vector<json> steps = Records("/action-log");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0]["aFrom"], std::string(50, 'p'));
+    EXPECT_EQ(steps[0]["aTo"], "GameStop");
+    EXPECT_EQ(steps[1]["aFrom"], "GameStop");
+    EXPECT_EQ(steps[1]["aTo"], "GameContinue");
+    EXPECT_EQ(steps[1]["aTime"], 2);
+    const std::string uid = steps[0]["sessionUid"];
+    EXPECT_EQ(uid.size(), 36u);
+    EXPECT_EQ(steps[1]["sessionUid"], uid);
+    EXPECT_EQ(open.sessionUid, uid);
+
+    QuitAndRestart();
+    EXPECT_NE(DwhActionLog::SessionGuid(), uid);
+    EXPECT_EQ(DwhActionLog::LastAction(), "GameStart");
+}
