@@ -35,8 +35,7 @@ int RunFrontEnd(Engine& engine, AppLoop& loop, const AppOptions& options, Fonts&
     }
     if (!GameStart(engine, options)) return 1;
     int status = front.Run();
-    Log::Info("window: " + std::to_string(loop.frame()) + " frames, " +
-              std::to_string(static_cast<int>(front.averageFps() + 0.5)) + " fps on average");
+    Log::Info(front.RunSummary());
     return status;
 }
 

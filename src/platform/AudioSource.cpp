@@ -7,6 +7,7 @@
 #include "platform/AudioMixer.h"
 #include "platform/FieldVisitor.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 
 void AudioSource::Fields(FieldVisitor& visitor) {
     visitor.Field("clip", clip_);
@@ -20,13 +21,19 @@ void AudioSource::Fields(FieldVisitor& visitor) {
 
 void AudioSource::SetVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
 
-float AudioSource::Gain() const {
+float AudioSource::Gain() {
     if (mute_) return 0;
-    float gain = volume_;
-    if (!group_.empty())
-        if (AudioMixerRef ref = AudioMixerRef::Parse(group_); ref && ref.mixer->HasGroup(ref.name))
-            gain *= ref.mixer->GroupGain(ref.name);
-    return gain;
+    if (group_ != resolvedGroup_) {
+        resolvedGroup_ = group_;
+        AudioMixerRef ref = group_.empty() ? AudioMixerRef{} : AudioMixerRef::Parse(group_);
+        if (ref && !ref.mixer->HasGroup(ref.name)) {
+            Log::Warning("Audio mixer \"" + ref.mixer->path() + "\" has no group \"" + ref.name + "\"");
+            ref = {};
+        }
+        mixer_ = ref.mixer;
+        mixerGroup_ = ref.name;
+    }
+    return mixer_ ? volume_ * mixer_->GroupGain(mixerGroup_) : volume_;
 }
 
 uint64_t AudioSource::Start(const std::string& clipPath, bool loop, bool oneShot, float gain) {

@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Component.h"
+
+class AudioMixer;
 
 // Plays sounds for its object: one main clip (Play restarts it, Stop ends it) and any number of
 // overlapping one-shots, all through an optional mixer group. Volume, mute and the group's gain apply
@@ -41,7 +44,7 @@ public:
 
 private:
     // Linear gain now: volume, mute and the mixer group.
-    float Gain() const;
+    float Gain();
     uint64_t Start(const std::string& clipPath, bool loop, bool oneShot, float gain);
     struct Voice {
         uint64_t id;
@@ -50,6 +53,10 @@ private:
     };
     std::string clip_;
     std::string group_;
+    // group_ resolved, redone when group_ changes (Gain runs every frame a sound plays).
+    std::string resolvedGroup_;
+    std::shared_ptr<AudioMixer> mixer_;
+    std::string mixerGroup_;
     bool loop_ = false;
     float volume_ = 1;
     bool mute_ = false;

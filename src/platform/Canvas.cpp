@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/CanvasScaler.h"
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Graphic.h"
 #include "platform/Layout.h"
@@ -11,48 +11,49 @@
 #include "platform/Screen.h"
 
 namespace {
+// Enabled canvases in the order they were enabled; a destroyed one reads as null and is dropped.
+std::vector<Ref<Canvas>>& EnabledCanvases() {
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+
+// Runs over the components by index without copying the list, so a steady frame allocates nothing.
+template <class I, class F>
+void ForEach(GameObject& o, F&& f) {
+    const auto& components = o.components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (auto* wanted = dynamic_cast<I*>(c); wanted && c->isActiveAndEnabled()) f(*wanted);
+    }
+}
+
 void LayoutTree(GameObject& o) {
     if (!o.activeInHierarchy() || o.IsDestroying()) return;
     if (RectTransform* rt = o.GetComponent<RectTransform>()) rt->Sync();
-    for (Component* c : o.GetComponents<Component>()) {
-        auto* self = dynamic_cast<ILayoutSelfController*>(c);
-        if (self && c->isActiveAndEnabled()) self->SetLayoutSelf();
-    }
-    for (Component* c : o.GetComponents<Component>()) {
-        auto* group = dynamic_cast<ILayoutGroupController*>(c);
-        if (group && c->isActiveAndEnabled()) group->SetLayoutChildren();
-    }
+    ForEach<ILayoutSelfController>(o, [](ILayoutSelfController& c) { c.SetLayoutSelf(); });
+    ForEach<ILayoutGroupController>(o, [](ILayoutGroupController& c) { c.SetLayoutChildren(); });
     Transform& t = o.transform();
     for (int i = 0; i < t.childCount(); ++i) LayoutTree(t.GetChild(i)->gameObject());
 }
 
-struct DrawLayer {
+struct DrawEntry {
     int order;
-    std::vector<Graphic*> graphics;
+    uint32_t sequence;
+    Graphic* graphic;
 };
 
-// Depth first; a canvas that sorts on its own opens a new layer for its subtree.
-void CollectGraphics(GameObject& o, size_t layer, std::vector<DrawLayer>& layers) {
+// Depth first; a canvas that sorts on its own gives its subtree its own order.
+void CollectGraphics(GameObject& o, int order, std::vector<DrawEntry>& out) {
     if (!o.activeInHierarchy() || o.IsDestroying()) return;
     if (const Canvas* c = o.GetComponent<Canvas>()) {
         if (!c->enabled()) return;
-        if (c->overrideSorting() && !c->isRootCanvas()) {
-            layers.push_back({c->sortingOrder(), {}});
-            layer = layers.size() - 1;
-        }
+        if (c->isRootCanvas() || c->overrideSorting()) order = c->sortingOrder();
     }
-    for (Graphic* g : o.GetComponents<Graphic>())
-        if (g->IsDrawn()) layers[layer].graphics.push_back(g);
+    ForEach<Graphic>(o, [&](Graphic& g) {
+        if (g.IsDrawn()) out.push_back({order, static_cast<uint32_t>(out.size()), &g});
+    });
     Transform& t = o.transform();
-    for (int i = 0; i < t.childCount(); ++i) CollectGraphics(t.GetChild(i)->gameObject(), layer, layers);
-}
-
-std::vector<Canvas*> RootCanvases() {
-    std::vector<Canvas*> roots;
-    if (!Engine::HasCurrent()) return roots;
-    for (Canvas* c : Engine::Current().scene().FindObjectsOfType<Canvas>())
-        if (c->isRootCanvas()) roots.push_back(c);
-    return roots;
+    for (int i = 0; i < t.childCount(); ++i) CollectGraphics(t.GetChild(i)->gameObject(), order, out);
 }
 }  // namespace
 
@@ -60,6 +61,13 @@ void Canvas::Fields(FieldVisitor& visitor) {
     visitor.Field("sortingOrder", sortingOrder_);
     visitor.Field("overrideSorting", overrideSorting_);
 }
+
+void Canvas::OnEnable() {
+    auto& canvases = EnabledCanvases();
+    if (std::find(canvases.begin(), canvases.end(), Ref<Canvas>(this)) == canvases.end()) canvases.emplace_back(this);
+}
+
+void Canvas::OnDisable() { std::erase(EnabledCanvases(), Ref<Canvas>(this)); }
 
 void Canvas::LateUpdate() {
     if (isRootCanvas()) UpdateLayout();  // a nested canvas is laid out with its root
@@ -106,18 +114,29 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : RootCanvases()) c->UpdateLayout();
+    auto& canvases = EnabledCanvases();
+    std::erase_if(canvases, [](const Ref<Canvas>& c) { return !c; });
+    for (size_t i = 0; i < canvases.size(); ++i)
+        if (Canvas* c = canvases[i].Get(); c && c->isRootCanvas()) c->UpdateLayout();
+}
+
+void Canvas::CollectGraphicsInDrawOrder(std::vector<Graphic*>& out) {
+    static std::vector<DrawEntry> entries;
+    entries.clear();
+    auto& canvases = EnabledCanvases();
+    std::erase_if(canvases, [](const Ref<Canvas>& c) { return !c; });
+    for (size_t i = 0; i < canvases.size(); ++i)
+        if (Canvas* c = canvases[i].Get(); c && c->isRootCanvas()) CollectGraphics(c->gameObject(), c->sortingOrder(), entries);
+    // By order, then as collected: std::sort with the sequence as tie-break needs no buffer.
+    std::sort(entries.begin(), entries.end(), [](const DrawEntry& a, const DrawEntry& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    out.clear();
+    for (const DrawEntry& e : entries) out.push_back(e.graphic);
 }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() {
-    // Root canvases and overriding canvases all sort together; ties keep scene order.
-    std::vector<DrawLayer> layers;
-    for (Canvas* root : RootCanvases()) {
-        layers.push_back({root->sortingOrder(), {}});
-        CollectGraphics(root->gameObject(), layers.size() - 1, layers);
-    }
-    std::stable_sort(layers.begin(), layers.end(), [](const DrawLayer& a, const DrawLayer& b) { return a.order < b.order; });
     std::vector<Graphic*> out;
-    for (auto& layer : layers) out.insert(out.end(), layer.graphics.begin(), layer.graphics.end());
+    CollectGraphicsInDrawOrder(out);
     return out;
 }

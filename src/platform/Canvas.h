@@ -15,6 +15,8 @@ public:
     COMPONENT_TYPE(Canvas)
 
     void Fields(FieldVisitor& visitor) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
     int sortingOrder() const { return sortingOrder_; }
@@ -35,13 +37,15 @@ public:
     // Places the root canvas and runs the layout of everything under it (rect anchors, size fitters, layout
     // groups), parents before children. Runs every LateUpdate and before pointer events.
     void UpdateLayout();
-    // UpdateLayout on every root canvas of the running scene.
+    // UpdateLayout on every enabled root canvas.
     static void ForceUpdateCanvases();
 
-    // Every drawn interface graphic of the running scene, back to front: root canvases and overriding
-    // canvases by sortingOrder (ties in scene order), inside one canvas parents before children and
-    // earlier siblings before later ones. The pointer hits the last one containing it first.
+    // Every drawn interface graphic, back to front: root canvases and overriding canvases by sortingOrder
+    // (ties in the order they were enabled), inside one canvas parents before children and earlier
+    // siblings before later ones. The pointer hits the last one containing it first.
     static std::vector<Graphic*> GraphicsInDrawOrder();
+    // The same into a caller's buffer (no allocation once it has grown; for per-frame callers).
+    static void CollectGraphicsInDrawOrder(std::vector<Graphic*>& out);
 
 private:
     int sortingOrder_ = 0;

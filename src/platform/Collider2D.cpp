@@ -58,6 +58,7 @@ void Collider2D::Attach() {
     if (body_ || IsDestroying()) return;
     layer_ = gameObject().layer();
     Rigidbody2D* rb = FindRigidbody();
+    bodyElsewhere_ = rb && &rb->gameObject() != &gameObject();
     if (rb) {
         body_ = rb->body_;
         attached_ = rb;

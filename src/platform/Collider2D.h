@@ -63,6 +63,7 @@ private:
     friend class Physics2D;
     friend class Rigidbody2D;
     friend class AreaEffector2D;
+    friend class ContactTracker;
     Rigidbody2D* FindRigidbody() const;
     void Attach();
     void Detach();
@@ -86,6 +87,7 @@ private:
     b2Body* body_ = nullptr;
     bool ownsBody_ = false;
     Ref<Rigidbody2D> attached_;
+    bool bodyElsewhere_ = false;  // attached to a body on another object (a parent)
     std::vector<b2Fixture*> fixtures_;
     uint32_t physicsSlot_ = 0;
     int layer_ = 0;

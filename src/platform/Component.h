@@ -45,7 +45,7 @@ public:
     virtual void Update() { hooks_ &= ~kUpdate; }
     virtual void LateUpdate() { hooks_ &= ~kLateUpdate; }
     virtual void OnCollisionEnter2D(const Collision2D&) {}
-    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) { hooks_ &= ~kCollisionStay; }
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}
@@ -53,7 +53,7 @@ public:
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnApplicationQuit() {}
 
-    enum Hook : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    enum Hook : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kCollisionStay = 8 };
     bool WantsHook(Hook h) const { return (hooks_ & h) != 0; }
 
 protected:
@@ -65,7 +65,7 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;
-    unsigned hooks_ = kFixedUpdate | kUpdate | kLateUpdate;
+    unsigned hooks_ = kFixedUpdate | kUpdate | kLateUpdate | kCollisionStay;
     bool awakened_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable

@@ -23,27 +23,53 @@ Vector2 Velocity(const b2Body* body) {
 }
 
 // Every component of the object that is not on its way out, including disabled ones (a disabled script
-// may want to wake up on a hit). Index loop: a handler may add components or destroy the object.
+// may want to wake up on a hit); for Stay only those that take it. Index loop: a handler may add
+// components (they wait for the next call) or destroy the object.
 template <class F>
-void ForEachReceiver(GameObject& object, F&& call) {
-    Ref<GameObject> guard(&object);
+void ForEachReceiver(GameObject& object, bool stay, F&& call) {
+    if (object.IsDestroying() || !object.activeInHierarchy()) return;
     const size_t count = object.components().size();
-    for (size_t i = 0; i < count && guard && i < object.components().size(); ++i) {
-        if (object.IsDestroying() || !object.activeInHierarchy()) return;
+    Ref<GameObject> guard;
+    for (size_t i = 0; i < count; ++i) {
         Component* c = object.components()[i].get();
-        if (!c->IsDestroying()) call(*c);
+        if ((stay && !c->WantsHook(Component::kCollisionStay)) || c->IsDestroying()) continue;
+        if (!guard) guard = &object;
+        call(*c);
+        if (!guard || object.IsDestroying() || !object.activeInHierarchy()) return;
     }
 }
 
+bool AnyReceiver(const GameObject& object) {
+    for (auto& c : object.components())
+        if (c->WantsHook(Component::kCollisionStay)) return true;
+    return false;
+}
+
+}  // namespace
+
 // The collider's object, then its body's object when that is another one.
 template <class F>
-void ForEachReceiverOf(Collider2D& collider, F&& call) {
-    Ref<Rigidbody2D> body(collider.attachedRigidbody());
-    Ref<GameObject> bodyObject(body ? &body->gameObject() : nullptr);
-    ForEachReceiver(collider.gameObject(), call);
-    if (bodyObject && bodyObject.Get() != &collider.gameObject()) ForEachReceiver(*bodyObject, call);
+void ContactTracker::ForEachReceiverOf(Collider2D& collider, bool stay, F&& call) {
+    Rigidbody2D* body = collider.bodyElsewhere_ ? collider.attachedRigidbody() : nullptr;
+    if (!body || &body->gameObject() == &collider.gameObject()) {
+        ForEachReceiver(collider.gameObject(), stay, call);
+        return;
+    }
+    Ref<GameObject> bodyObject(&body->gameObject());
+    ForEachReceiver(collider.gameObject(), stay, call);
+    if (GameObject* o = bodyObject.Get()) ForEachReceiver(*o, stay, call);
 }
-}  // namespace
+
+// Whether anything on either side takes OnCollisionStay2D; pairs nobody listens to are not gathered.
+bool ContactTracker::WantsStay(const Ref<Collider2D>& a, const Ref<Collider2D>& b) {
+    for (const Collider2D* c : {a.Get(), b.Get()}) {
+        if (!c) continue;
+        if (AnyReceiver(c->gameObject())) return true;
+        if (!c->bodyElsewhere_) continue;
+        if (const Rigidbody2D* body = c->attachedRigidbody(); body && AnyReceiver(body->gameObject())) return true;
+    }
+    return false;
+}
 
 uint32_t ContactTracker::NewPair() {
     if (freePair_ != IdMap::kMissing) {
@@ -131,6 +157,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     }
     ContactState& s = contacts_[ci];
     s = ContactState{};
+    s.contact = contact;
     s.pair = pi;
     s.swapped = ha != p.handleA;
     contactIndex_.Insert(reinterpret_cast<uintptr_t>(contact), ci);
@@ -142,6 +169,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
     if (ci == IdMap::kMissing) return;
     contactIndex_.Erase(ck);
     const uint32_t pi = contacts_[ci].pair;
+    contacts_[ci].contact = nullptr;
     contacts_[ci].nextFree = freeContact_;
     freeContact_ = ci;
     Pair& p = pairs_[pi];
@@ -162,20 +190,28 @@ void ContactTracker::PostSolve(b2Contact* contact, const b2ContactImpulse* impul
     ContactState& s = contacts_[ci];
     if (s.impulseStep != step_) {
         s.impulseStep = step_;
-        s.count = 0;
-        s.normalImpulse[0] = s.normalImpulse[1] = 0;
-        s.tangentImpulse[0] = s.tangentImpulse[1] = 0;
+        solved_.push_back({contact, ci});
+        for (ContactPoint2D& p : s.points) p.normalImpulse = p.tangentImpulse = 0;
     }
-    // A contact can be solved twice in one step (the regular solve, then a time-of-impact sub-step).
-    const int n = std::min(impulse->count, 2);
-    for (int i = 0; i < n; ++i) {
-        s.normalImpulse[i] += impulse->normalImpulses[i];
-        s.tangentImpulse[i] += impulse->tangentImpulses[i];
+    // Read while the solver's data is at hand. A contact can be solved twice in one step (the regular
+    // solve, then a time-of-impact sub-step): the impulses add up, the place is the latest.
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    const float flip = s.swapped ? -1.0f : 1.0f;
+    s.count = std::min(impulse->count, 2);
+    for (int i = 0; i < s.count; ++i) {
+        ContactPoint2D& p = s.points[i];
+        p.point = {wm.points[i].x, wm.points[i].y};
+        p.normal = {flip * wm.normal.x, flip * wm.normal.y};
+        p.normalImpulse += impulse->normalImpulses[i];
+        p.tangentImpulse += impulse->tangentImpulses[i];
+        p.separation = wm.separations[i];
     }
-    s.count = std::max(s.count, n);
+    const Vector2 va = Velocity(contact->GetFixtureA()->GetBody()), vb = Velocity(contact->GetFixtureB()->GetBody());
+    s.relativeVelocity = (vb - va) * flip;
 }
 
-void ContactTracker::Snapshot(b2World& world) {
+void ContactTracker::Snapshot() {
     events_.clear();
     items_.clear();
     for (Event& e : pending_) {
@@ -190,44 +226,28 @@ void ContactTracker::Snapshot(b2World& world) {
     }
     pending_.clear();
 
-    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching() || !c->IsEnabled()) continue;
-        const uint32_t ci = contactIndex_.Find(reinterpret_cast<uintptr_t>(c));
-        if (ci == IdMap::kMissing) continue;
-        const ContactState& s = contacts_[ci];
+    // Contacts the solver visited this step, in its order; a continuing contact it did not visit (both
+    // bodies asleep) has nothing new to report.
+    for (const Solved& solved : solved_) {
+        const ContactState& s = contacts_[solved.state];
+        if (s.contact != solved.contact) continue;  // ended later in the step
         Pair& p = pairs_[s.pair];
         if (p.sensor) continue;
-        const bool solved = s.impulseStep == step_;
-        uint32_t ev;
-        if (p.eventStep == step_) {
-            ev = p.eventIndex;
-        } else {
-            // A continuing contact the solver did not visit (both bodies asleep) reports nothing new.
-            if (!solved) continue;
-            ev = static_cast<uint32_t>(events_.size());
-            Event e = EventOf(Kind::Stay, p, s.pair);
-            const b2Body* bodyA = (s.swapped ? c->GetFixtureB() : c->GetFixtureA())->GetBody();
-            const b2Body* bodyB = (s.swapped ? c->GetFixtureA() : c->GetFixtureB())->GetBody();
-            e.relativeVelocity = Velocity(bodyB) - Velocity(bodyA);
-            events_.push_back(e);
+        if (p.eventStep != step_) {
             p.eventStep = step_;
-            p.eventIndex = ev;
-        }
-        b2WorldManifold wm;
-        c->GetWorldManifold(&wm);
-        const int n = c->GetManifold()->pointCount;
-        for (int i = 0; i < n; ++i) {
-            ContactPoint2D cp;
-            cp.point = {wm.points[i].x, wm.points[i].y};
-            cp.normal = s.swapped ? Vector2{-wm.normal.x, -wm.normal.y} : Vector2{wm.normal.x, wm.normal.y};
-            if (solved && i < s.count) {
-                cp.normalImpulse = s.normalImpulse[i];
-                cp.tangentImpulse = s.tangentImpulse[i];
+            if (!WantsStay(p.a, p.b)) {
+                p.eventIndex = IdMap::kMissing;
+                continue;
             }
-            cp.separation = wm.separations[i];
-            items_.push_back({ev, cp});
+            p.eventIndex = static_cast<uint32_t>(events_.size());
+            Event e = EventOf(Kind::Stay, p, s.pair);
+            e.relativeVelocity = s.relativeVelocity;
+            events_.push_back(e);
         }
+        if (p.eventIndex == IdMap::kMissing) continue;
+        for (int i = 0; i < s.count; ++i) items_.push_back({p.eventIndex, s.points[i]});
     }
+    solved_.clear();
 
     for (uint32_t pi : orphans_) {
         Pair& p = pairs_[pi];
@@ -265,11 +285,11 @@ void ContactTracker::Deliver(const Event& e) {
             Ref<Collider2D> refA(ca), refB(cb);
             const bool enter = e.kind == Kind::TriggerEnter;
             if (receiveA)
-                ForEachReceiverOf(*ca, [&](Component& c) {
+                ForEachReceiverOf(*ca, false, [&](Component& c) {
                     if (Collider2D* other = refB.Get()) enter ? c.OnTriggerEnter2D(*other) : c.OnTriggerExit2D(*other);
                 });
             if (receiveB && refB && !refB->IsDestroying())
-                ForEachReceiverOf(*refB, [&](Component& c) {
+                ForEachReceiverOf(*refB, false, [&](Component& c) {
                     if (Collider2D* other = refA.Get()) enter ? c.OnTriggerEnter2D(*other) : c.OnTriggerExit2D(*other);
                 });
             return;
@@ -279,8 +299,8 @@ void ContactTracker::Deliver(const Event& e) {
         case Kind::Exit: {
             // Enter and Stay need both colliders; Exit is also told when the other one is already gone.
             if (e.kind != Kind::Exit && (!ca || !cb)) return;
-            Ref<Rigidbody2D> ra = ca ? Ref<Rigidbody2D>(ca->attachedRigidbody()) : e.ra;
-            Ref<Rigidbody2D> rb = cb ? Ref<Rigidbody2D>(cb->attachedRigidbody()) : e.rb;
+            const Ref<Rigidbody2D>& ra = ca ? ca->attached_ : e.ra;
+            const Ref<Rigidbody2D>& rb = cb ? cb->attached_ : e.rb;
             const ContactPoint2D* points = points_.data() + e.first;
             const int count = static_cast<int>(e.count);
             // Stored normals point from A to B; each side sees them pointing at itself.
@@ -293,17 +313,18 @@ void ContactTracker::Deliver(const Event& e) {
                     else c.OnCollisionExit2D(col);
                 };
             };
-            if (receiveA) ForEachReceiverOf(*ca, call(forA));
+            const bool stay = e.kind == Kind::Stay;
+            if (receiveA) ForEachReceiverOf(*ca, stay, call(forA));
             Collider2D* cb2 = e.b.Get();
-            if (receiveB && cb2 && !cb2->IsDestroying()) ForEachReceiverOf(*cb2, call(forB));
+            if (receiveB && cb2 && !cb2->IsDestroying()) ForEachReceiverOf(*cb2, stay, call(forB));
             return;
         }
     }
 }
 
-void ContactTracker::Dispatch(b2World& world) {
+void ContactTracker::Dispatch() {
     dispatching_ = true;
-    Snapshot(world);
+    Snapshot();
     // Events are not added to while delivering: ends caused by handlers wait in pending_ for the next step.
     for (const Event& e : events_) Deliver(e);
     dispatching_ = false;
@@ -316,6 +337,7 @@ void ContactTracker::Clear() {
     pairs_.clear();
     freeContact_ = freePair_ = IdMap::kMissing;
     orphans_.clear();
+    solved_.clear();
     pending_.clear();
     events_.clear();
     items_.clear();

@@ -8,15 +8,15 @@
 #include "platform/IdMap.h"
 #include "platform/Ref.h"
 
-class b2World;
 class Collider2D;
 class Rigidbody2D;
 
 // Turns Box2D's per-fixture contacts into the per-collider calls components receive. During a step it
 // only records (begins, ends, solver impulses); after the step it takes a snapshot of everything that
 // happened and then delivers it, so a callback may destroy, create or change bodies freely: the snapshot
-// holds handles, not Box2D pointers. Calls are made in the order Box2D reports contacts, which depends
-// only on the order bodies were made, never on pointer values.
+// holds handles, not Box2D pointers. Calls are made in the order Box2D reports and solves contacts,
+// which depends only on the order bodies were made, never on pointer values. Stay is only gathered for
+// pairs where some component takes it.
 //
 // A collider made of several fixtures (a polygon split into convex pieces, a capsule) still gives one
 // Enter, one Stay per step and one Exit per pair of colliders. Contacts that end between steps (a collider
@@ -34,7 +34,7 @@ public:
     // Set around the world's step: ends outside it are provisional (see above).
     void SetInStep(bool inStep) { inStep_ = inStep; }
     // After a step: the calls of that step, plus ends that happened between steps.
-    void Dispatch(b2World& world);
+    void Dispatch();
     bool dispatching() const { return dispatching_; }
     // Forgets every contact (the world is being replaced).
     void Clear();
@@ -57,12 +57,13 @@ private:
         uint32_t nextFree = 0;
     };
     struct ContactState {
+        b2Contact* contact = nullptr;  // null once ended
         uint32_t pair = 0;
         bool swapped = false;  // fixture A of the contact belongs to the pair's B
-        uint32_t impulseStep = 0;
+        uint32_t impulseStep = 0;  // step it was last solved in
         int count = 0;
-        float normalImpulse[2] = {0, 0};
-        float tangentImpulse[2] = {0, 0};
+        ContactPoint2D points[2];  // normals in the pair's orientation (from A to B)
+        Vector2 relativeVelocity;  // of B relative to A after the solve
         uint32_t nextFree = 0;
     };
     struct Event {
@@ -74,6 +75,10 @@ private:
         Vector2 relativeVelocity;
         uint32_t first = 0, count = 0;
     };
+    struct Solved {
+        b2Contact* contact;
+        uint32_t state;
+    };
     struct PointItem {
         uint32_t event;
         ContactPoint2D point;
@@ -83,8 +88,11 @@ private:
     void FreePair(uint32_t index);
     void EndPair(uint32_t index, std::vector<Event>& out);
     Event EventOf(Kind kind, const Pair& p, uint32_t index) const;
-    void Snapshot(b2World& world);
+    void Snapshot();
     void Deliver(const Event& e);
+    template <class F>
+    static void ForEachReceiverOf(Collider2D& collider, bool stay, F&& call);
+    static bool WantsStay(const Ref<Collider2D>& a, const Ref<Collider2D>& b);
 
     uint32_t step_ = 0;
     bool inStep_ = false;
@@ -95,6 +103,7 @@ private:
     std::vector<Pair> pairs_;
     uint32_t freeContact_ = IdMap::kMissing, freePair_ = IdMap::kMissing;
     std::vector<uint32_t> orphans_;
+    std::vector<Solved> solved_;
     std::vector<Event> pending_, events_;
     std::vector<PointItem> items_;
     std::vector<ContactPoint2D> points_;

@@ -14,8 +14,8 @@ void ContentSizeFitter::SetLayoutSelf() {
     RectTransform* rt = gameObject().GetComponent<RectTransform>();
     if (!rt) return;
     const ILayoutElement* element = nullptr;
-    for (Component* c : gameObject().GetComponents<Component>()) {
-        auto* e = dynamic_cast<const ILayoutElement*>(c);
+    for (const auto& c : gameObject().components()) {
+        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
         if (e && c->isActiveAndEnabled()) {
             element = e;
             break;

@@ -76,6 +76,7 @@ void Engine::RunLoop(std::vector<Ref<Component>>& list, Component::Hook hook) {
             case Component::kFixedUpdate: c->FixedUpdate(); break;
             case Component::kUpdate: c->Update(); break;
             case Component::kLateUpdate: c->LateUpdate(); break;
+            default: break;  // contact hooks are the physics module's
         }
     }
     if (holes)

@@ -6,32 +6,36 @@
 #include "platform/Input.h"
 
 namespace {
-// The live, enabled handlers of kind I on one object, taken before any is called (a handler may add or
-// remove components).
+bool Live(const GameObject* o) { return o && o->activeInHierarchy() && !o->IsDestroying(); }
+
+// Whether the object has an enabled handler of kind I.
 template <class I>
-std::vector<Ref<Component>> HandlersOn(GameObject* o) {
-    std::vector<Ref<Component>> out;
-    if (!o || !o->activeInHierarchy() || o->IsDestroying()) return out;
-    for (Component* c : o->GetComponents<Component>())
-        if (dynamic_cast<I*>(c) && c->isActiveAndEnabled()) out.emplace_back(c);
-    return out;
+bool HasHandler(const GameObject* o) {
+    if (!Live(o)) return false;
+    for (const auto& c : o->components())
+        if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled()) return true;
+    return false;
 }
 
 // The nearest object from o up the parents with a handler of kind I.
 template <class I>
 GameObject* FindHandler(GameObject* o) {
     for (; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
-        if (!HandlersOn<I>(o).empty()) return o;
+        if (HasHandler<I>(o)) return o;
     return nullptr;
 }
 
-// Calls every handler of kind I on o; false when there was none.
+// Calls every handler of kind I on o, those present when the event starts; a handler may add components
+// or deactivate the object, so each step looks again.
 template <class I, class F>
-bool Execute(GameObject* o, F&& call) {
-    auto handlers = HandlersOn<I>(o);
-    for (auto& r : handlers)
-        if (Component* c = r.Get(); c && c->isActiveAndEnabled()) call(*dynamic_cast<I*>(c));
-    return !handlers.empty();
+void Execute(GameObject* o, F&& call) {
+    if (!Live(o)) return;
+    Ref<GameObject> self(o);
+    const size_t count = o->components().size();
+    for (size_t i = 0; i < count && self && i < o->components().size(); ++i) {
+        Component* c = o->components()[i].get();
+        if (auto* handler = dynamic_cast<I*>(c); handler && c->isActiveAndEnabled()) call(*handler);
+    }
 }
 }  // namespace
 
@@ -54,8 +58,10 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPoint) const {
 }
 
 GameObject* EventSystem::ObjectAt(Vector2 screenPoint) const {
-    auto hits = RaycastAll(screenPoint);
-    return hits.empty() ? nullptr : &hits.front()->gameObject();
+    Canvas::CollectGraphicsInDrawOrder(drawList_);
+    for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it)
+        if ((*it)->Raycast(screenPoint)) return &(*it)->gameObject();
+    return nullptr;
 }
 
 bool EventSystem::IsPointerOverGameObject() const {

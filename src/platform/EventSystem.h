@@ -51,4 +51,5 @@ private:
     bool pressed_ = false;
     Vector2 lastPosition_{};
     Ref<GameObject> selected_;
+    mutable std::vector<Graphic*> drawList_;  // reused every frame of a press
 };

@@ -2,22 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "platform/FieldVisitor.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 
 namespace {
-std::vector<RectTransform*> LaidOutChildren(const GameObject& o) {
-    std::vector<RectTransform*> out;
-    const Transform& t = o.transform();
-    for (int i = 0; i < t.childCount(); ++i) {
-        GameObject& child = t.GetChild(i)->gameObject();
-        if (!child.activeInHierarchy() || child.IsDestroying()) continue;
-        if (RectTransform* rt = child.GetComponent<RectTransform>()) out.push_back(rt);
-    }
-    return out;
+// The child's rect when the grid places it: active, not being destroyed, an interface object.
+RectTransform* LaidOut(const Transform& child) {
+    const GameObject& o = child.gameObject();
+    return o.activeInHierarchy() && !o.IsDestroying() ? o.GetComponent<RectTransform>() : nullptr;
 }
 
 int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
@@ -38,7 +32,12 @@ void GridLayoutGroup::Fields(FieldVisitor& visitor) {
     SetConstraintCount(constraintCount_);
 }
 
-int GridLayoutGroup::ChildCount() const { return static_cast<int>(LaidOutChildren(gameObject()).size()); }
+int GridLayoutGroup::ChildCount() const {
+    const Transform& t = transform();
+    int n = 0;
+    for (int i = 0; i < t.childCount(); ++i) n += LaidOut(*t.GetChild(i)) != nullptr;
+    return n;
+}
 
 Vector2 GridLayoutGroup::SizeFor(int columns, int rows) const {
     return {padding_.left + padding_.right + (cellSize_.x + spacing_.x) * columns - spacing_.x,
@@ -85,8 +84,7 @@ Vector2 GridLayoutGroup::PreferredSize() const {
 void GridLayoutGroup::SetLayoutChildren() {
     RectTransform* own = gameObject().GetComponent<RectTransform>();
     if (!own) return;
-    const std::vector<RectTransform*> children = LaidOutChildren(gameObject());
-    const int n = static_cast<int>(children.size());
+    const int n = ChildCount();
     if (n == 0) return;
     const Vector2 size = own->size();
 
@@ -115,12 +113,15 @@ void GridLayoutGroup::SetLayoutChildren() {
     const float startY = padding_.top + (size.y - block.y - padding_.top - padding_.bottom) * 0.5f * static_cast<float>(align / 3);
     const int corner = static_cast<int>(startCorner_);
 
-    for (int i = 0; i < n; ++i) {
+    const Transform& t = transform();
+    for (int c = 0, i = 0; c < t.childCount() && i < n; ++c) {
+        RectTransform* laidOut = LaidOut(*t.GetChild(c));
+        if (!laidOut) continue;
         int x = byRow ? i % perLine : i / perLine;
         int y = byRow ? i / perLine : i % perLine;
         if (corner % 2 == 1) x = usedX - 1 - x;
         if (corner / 2 == 1) y = usedY - 1 - y;
-        RectTransform& child = *children[static_cast<size_t>(i)];
+        RectTransform& child = *laidOut;
         child.SetAnchorMin({0, 1});
         child.SetAnchorMax({0, 1});
         child.SetSizeDelta(cellSize_);
@@ -128,5 +129,6 @@ void GridLayoutGroup::SetLayoutChildren() {
         const float left = startX + (cellSize_.x + spacing_.x) * static_cast<float>(x);
         const float top = startY + (cellSize_.y + spacing_.y) * static_cast<float>(y);
         child.SetAnchoredPosition({left + cellSize_.x * pivot.x, -top - cellSize_.y * (1 - pivot.y)});
+        ++i;
     }
 }

@@ -184,7 +184,7 @@ bool Physics2D::Step(float dt) {
     world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
     contacts_->SetInStep(false);
     FinishStep(dt);
-    contacts_->Dispatch(*world_);
+    contacts_->Dispatch();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/Component.h"
@@ -18,18 +19,32 @@ public:
     uint64_t AddListener(Listener listener) { return Add(std::move(listener), Ref<Component>()); }
     uint64_t AddListener(Component& owner, Listener listener) { return Add(std::move(listener), Ref<Component>(&owner)); }
     void RemoveListener(uint64_t id) {
-        std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+        for (auto& e : entries_)
+            if (e->id == id) e->removed = true;
+        Compact();
     }
-    void RemoveAllListeners() { entries_.clear(); }
-    size_t listenerCount() const { return entries_.size(); }
+    void RemoveAllListeners() {
+        for (auto& e : entries_) e->removed = true;
+        Compact();
+    }
+    size_t listenerCount() const {
+        size_t n = 0;
+        for (auto& e : entries_) n += !e->removed;
+        return n;
+    }
 
     void Invoke(Args... args) {
-        // A copy: listeners may add or remove listeners (or destroy the control) while we call them.
-        const std::vector<Entry> snapshot = entries_;
-        for (const Entry& e : snapshot) {
-            if (e.owned && !e.owner) continue;
-            e.listener(args...);
+        // Listeners may add or remove listeners while we call them: those added now wait for the next
+        // Invoke, removed ones are skipped, and the list is tidied once the outermost Invoke ends.
+        ++depth_;
+        const size_t count = entries_.size();
+        for (size_t i = 0; i < count; ++i) {
+            std::shared_ptr<Entry> e = entries_[i];  // stays alive while it runs
+            if (e->removed || (e->owned && !e->owner)) continue;
+            e->listener(args...);
         }
+        --depth_;
+        Compact();
     }
 
 private:
@@ -38,12 +53,17 @@ private:
         Listener listener;
         Ref<Component> owner;
         bool owned;
+        bool removed = false;
     };
     uint64_t Add(Listener listener, Ref<Component> owner) {
         const bool owned = static_cast<bool>(owner);
-        entries_.push_back(Entry{++nextId_, std::move(listener), owner, owned});
+        entries_.push_back(std::make_shared<Entry>(Entry{++nextId_, std::move(listener), owner, owned}));
         return nextId_;
     }
-    std::vector<Entry> entries_;
+    void Compact() {
+        if (depth_ == 0) std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return e->removed; });
+    }
+    std::vector<std::shared_ptr<Entry>> entries_;
     uint64_t nextId_ = 0;
+    int depth_ = 0;
 };

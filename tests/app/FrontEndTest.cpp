@@ -156,6 +156,40 @@ TEST_F(FrontEndTest, ScriptedClickRunsTheButtonHandler) {
     EXPECT_TRUE(fs::exists(Path("data/settings.json")));
 }
 
+// A headless run is a function of its input: the same script twice gives the same picture, byte for byte,
+// which is what lets a recorded session replay to the same result.
+TEST_F(FrontEndTest, SameScriptSameFrame) {
+    Write("drag.txt",
+          "wait 3\n"
+          "down 1550 900\n"
+          "wait 1\n"
+          "move 1550 820\n"
+          "wait 1\n"
+          "move 1550 700\n"
+          "wait 1\n"
+          "up 1550 700\n"
+          "wait 7\n");
+    std::string pictures[2];
+    for (int i = 0; i < 2; ++i) {
+        RunResult run = Zorbel("--headless --scene Samples/Showcase --script " + Quote(Path("drag.txt")) +
+                               " --screenshot " + Quote(Path("drag" + std::to_string(i) + ".png")));
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::ifstream in(Path("drag" + std::to_string(i) + ".png"), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        pictures[i] = bytes.str();
+    }
+    ASSERT_FALSE(pictures[0].empty());
+    EXPECT_TRUE(pictures[0] == pictures[1]);
+    // The drag moved the list: the first row's coin is no longer where it started.
+    ImageRGBA dragged = Load(Path("drag0.png"));
+    RunResult still = Zorbel("--headless --scene Samples/Showcase --frames 14 --screenshot " + Quote(Path("still.png")));
+    ASSERT_EQ(still.status, 0) << still.output;
+    ImageRGBA before = Load(Path("still.png"));
+    Rgb a = Around(before, 1290, 710, 4), b = Around(dragged, 1290, 710, 4);
+    EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 60);
+}
+
 TEST_F(FrontEndTest, BadRunsFailWithAReason) {
     Write("bad.txt", "wait 1\nclick Showcase/Canvas/nothingHere\n");
     struct Case {

@@ -224,23 +224,30 @@ void DesktopFrontEnd::HandleEvent(const SDL_Event& e) {
 }
 
 std::string DesktopFrontEnd::FrameTimeText() const {
-    if (recentFrameSeconds_.empty()) return "frame --";
-    double sum = std::accumulate(recentFrameSeconds_.begin(), recentFrameSeconds_.end(), 0.0);
-    double avg = sum / static_cast<double>(recentFrameSeconds_.size());
-    double worst = *std::max_element(recentFrameSeconds_.begin(), recentFrameSeconds_.end());
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "frame %.1f ms (%.0f fps), worst %.1f ms", avg * 1000, avg > 0 ? 1 / avg : 0.0,
-                  worst * 1000);
+    if (recent_.empty()) return "frame --";
+    double frame = 0, game = 0, draw = 0, present = 0, worst = 0;
+    for (const FrameSample& s : recent_) {
+        frame += s.frame, game += s.game, draw += s.draw, present += s.present;
+        worst = std::max(worst, s.frame);
+    }
+    double n = static_cast<double>(recent_.size());
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "frame %.1f ms (%.0f fps)  game %.1f  draw %.1f  present %.1f  worst %.1f ms",
+                  frame / n * 1000, frame > 0 ? n / frame : 0.0, game / n * 1000, draw / n * 1000,
+                  present / n * 1000, worst * 1000);
     return buf;
 }
 
-void DesktopFrontEnd::Draw() {
-    frame_->Draw(engine_.scene(), width_, height_, {physicsDebug_, showFrameTime_ ? FrameTimeText() : ""});
-    SDL_RenderPresent(renderer_);
-    ++framesDrawn_;
+std::string DesktopFrontEnd::RunSummary() const {
+    char buf[200];
+    double n = std::max(1.0, static_cast<double>(framesDrawn_));
+    std::snprintf(buf, sizeof buf,
+                  "window: %ld frames in %.1f s, %.1f fps on average (%.1f ms drawing, %.1f ms presenting a frame), "
+                  "%ld late",
+                  framesDrawn_, runSeconds_, runSeconds_ > 0 ? static_cast<double>(framesDrawn_) / runSeconds_ : 0.0,
+                  drawSeconds_ / n * 1000, presentSeconds_ / n * 1000, lateFrames_);
+    return buf;
 }
-
-double DesktopFrontEnd::averageFps() const { return runSeconds_ > 0 ? static_cast<double>(framesDrawn_) / runSeconds_ : 0; }
 
 int DesktopFrontEnd::Run() {
     const double start = Now();
@@ -249,24 +256,41 @@ int DesktopFrontEnd::Run() {
     while (true) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(e);
-        if (!loop_.Tick(*this, fixedStep_ ? 1.0f / 60.0f : realDelta)) break;
+        FrameSample sample;
+        double t0 = Now();
+        const long before = loop_.frame();
+        const bool more = loop_.Tick(*this, fixedStep_ ? 1.0f / 60.0f : realDelta);
+        double t1 = Now();
+        sample.game = t1 - t0;
+        if (loop_.frame() == before) break;  // ended before its frame (quit)
         if (minimised_) {
             SDL_WaitEventTimeout(nullptr, 100);  // nothing to draw: sleep until the window comes back
         } else {
-            Draw();
+            frame_->Draw(engine_.scene(), width_, height_, {physicsDebug_, showFrameTime_ ? FrameTimeText() : ""});
+            sample.draw = Now() - t1;
+            double t2 = Now();
+            SDL_RenderPresent(renderer_);
+            sample.present = Now() - t2;
+            ++framesDrawn_;
+            drawSeconds_ += sample.draw;
+            presentSeconds_ += sample.present;
         }
         // Pace to the target frame rate; vsync may already have waited for most of it.
         const double target = 1.0 / std::max(1, TargetFrameRate());
         double now = Now();
         if (now - last < target) {
-            SDL_Delay(static_cast<Uint32>((target - (now - last)) * 1000.0));
-            now = Now();
-            while (now - last < target) now = Now();  // the last fraction of a millisecond
+            double rest = target - (now - last);
+            if (rest > 0.002) SDL_Delay(static_cast<Uint32>((rest - 0.001) * 1000.0));
+            while ((now = Now()) - last < target) {
+            }  // the last millisecond, which SDL_Delay cannot hit
         }
-        realDelta = static_cast<float>(now - last);
-        recentFrameSeconds_.push_back(now - last);
-        if (recentFrameSeconds_.size() > kFrameTimeWindow) recentFrameSeconds_.pop_front();
+        sample.frame = now - last;
+        if (sample.frame > target * 1.5) ++lateFrames_;
+        realDelta = static_cast<float>(sample.frame);
+        recent_.push_back(sample);
+        if (recent_.size() > kFrameTimeWindow) recent_.pop_front();
         last = now;
+        if (!more) break;
     }
     runSeconds_ = Now() - start;
     int status = 0;

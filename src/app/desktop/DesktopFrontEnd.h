@@ -35,14 +35,13 @@ public:
     void Quit() override;
     bool InterfaceCentre(const std::string& path, Vector2& centre, std::string& error) override;
 
-    // Frames per second measured over the whole run (for the frame-rate check under Xvfb).
-    double averageFps() const;
+    // Frames, frame rate, drawing time and late frames of the whole run (for checking the frame rate).
+    std::string RunSummary() const;
 
 private:
     void HandleEvent(const SDL_Event& event);
     void Pointer(int kind, int windowX, int windowY);
     void UpdateScreenSize();
-    void Draw();
     std::string FrameTimeText() const;
 
     Engine& engine_;
@@ -60,7 +59,10 @@ private:
     bool showFrameTime_ = false;
     bool fixedStep_ = false;
     bool vsync_ = false;
-    std::deque<double> recentFrameSeconds_;
-    double runSeconds_ = 0;
-    long framesDrawn_ = 0;
+    struct FrameSample {
+        double frame = 0, game = 0, draw = 0, present = 0;  // seconds
+    };
+    std::deque<FrameSample> recent_;  // the last second or so, for the F2 overlay
+    double runSeconds_ = 0, drawSeconds_ = 0, presentSeconds_ = 0;
+    long framesDrawn_ = 0, lateFrames_ = 0;
 };

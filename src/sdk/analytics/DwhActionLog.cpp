@@ -17,7 +17,7 @@
 namespace {
 struct PathState {
     std::mutex mutex;
-    std::string sessionGuid = VGuid::NewGuid();
+    std::string sessionGuid;  // drawn at the first use in the process
     std::string lastAction = "GameStart";
     int64_t lastActionTime = -1;
     bool subscribed = false;
@@ -36,7 +36,7 @@ void DwhActionLog::ResetState() {
     Subscription continueHandler, stopHandler;
     {
         std::lock_guard lock(s.mutex);
-        s.sessionGuid = VGuid::NewGuid();
+        s.sessionGuid.clear();
         s.lastAction = "GameStart";
         s.lastActionTime = -1;
         s.subscribed = false;
@@ -69,6 +69,7 @@ PathState& UsePath() {
         s.onContinue = VantorMain::OnGameContinue.Subscribe(&OnGameContinue);
         s.onStop = VantorMain::OnGameStop.Subscribe(&OnGameStop);
     }
+    if (s.sessionGuid.empty()) s.sessionGuid = VGuid::NewGuid();
     return s;
 }
 }  // namespace

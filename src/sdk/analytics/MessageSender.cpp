@@ -35,8 +35,10 @@ void MessageSender::FlushQueue() {
         if (!envelope) break;
         try {
             envelope->Send();
+            ++sent_;
             failures = 0;
         } catch (...) {
+            ++failed_;
             envelope->OnSendFail();
             Place(std::move(*envelope));
             ++failures;
@@ -48,6 +50,7 @@ void MessageSender::FlushQueue() {
 void MessageSender::Place(DataWrapper envelope) {
     std::unique_lock lock(parkMutex_);
     if (!parked_) {
+        if (waitingQueue.Count() > static_cast<size_t>(kMaxSize)) ++overflowed_;
         waitingQueue.Enqueue(std::move(envelope));
         return;
     }

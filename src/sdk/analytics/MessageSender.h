@@ -1,5 +1,7 @@
 #pragma once
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -45,6 +47,14 @@ public:
     size_t WaitingCount() const { return waitingQueue.Count(); }
     std::chrono::milliseconds FlushPeriod() const;
 
+    // What this sender did in this process, for tools and logs.
+    struct Counts {
+        uint64_t sent = 0;        // envelopes the warehouse acknowledged (or action logs dropped as sent)
+        uint64_t failed = 0;      // failed sends, each followed by a retry
+        uint64_t overflowed = 0;  // envelopes dropped to make room in a full queue
+    };
+    Counts Stats() const { return {sent_.load(), failed_.load(), overflowed_.load()}; }
+
 private:
     // Queues the envelope, or parks it while the sender is stopped.
     void Place(DataWrapper envelope);
@@ -55,5 +65,6 @@ private:
     std::shared_ptr<RepeatAction> flushing;
     std::mutex parkMutex_;  // orders parking against the stop's drain and the continue's load
     bool parked_ = false;
+    std::atomic<uint64_t> sent_{0}, failed_{0}, overflowed_{0};
     Subscription onStop_, onContinue_;
 };

@@ -18,19 +18,30 @@ VData::VData() : file(DataFile), cache(std::make_unique<VConcurrentDict<std::str
     SdkCoreState::Touch();
     std::optional<std::string> text = file.Load();
     if (!text || Blank(*text)) return;
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    std::vector<std::string> dropped;
+    auto members = ParseFile(*text, &dropped);
+    if (!members) {
         std::string aside = file.MoveAside();
         Log::Error("SDK store file is not a JSON object; starting empty" +
                    (aside.empty() ? std::string() : ", old file kept as " + aside));
         return;
     }
+    for (const std::string& key : dropped) Log::Warning("SDK store member dropped, its value is not a text: " + key);
+    for (auto& [key, value] : *members) cache->Set(key, std::move(value));
+}
+
+std::optional<std::vector<std::pair<std::string, std::string>>> VData::ParseFile(const std::string& text,
+                                                                                   std::vector<std::string>* dropped) {
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    std::vector<std::pair<std::string, std::string>> members;
     for (auto& [key, value] : json.items()) {
         if (value.is_string())
-            cache->Set(key, value.get<std::string>());
-        else if (!value.is_null())
-            Log::Warning("SDK store member dropped, its value is not a text: " + key);
+            members.emplace_back(key, value.get<std::string>());
+        else if (!value.is_null() && dropped)
+            dropped->push_back(key);
     }
+    return members;
 }
 
 VData::~VData() = default;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "sdk/core/IVEssential.h"
 #include "sdk/core/VCodec.h"
@@ -106,6 +107,10 @@ public:
     void SaveData() const;
     // The file text of the current map (what SaveData writes).
     std::string Serialize() const;
+    // The members of a store file's text, null and non-text members dropped (each dropped one named in
+    // `dropped` when given); none when the text is not a JSON object.
+    static std::optional<std::vector<std::pair<std::string, std::string>>> ParseFile(
+        const std::string& text, std::vector<std::string>* dropped = nullptr);
 
     void OnPreContinue() override {}
     // Writes the shared instance's file.

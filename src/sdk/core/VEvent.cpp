@@ -7,27 +7,30 @@
 
 VEvent::VEvent() : list_(std::make_shared<const List>()) {}
 
+std::shared_ptr<const VEvent::List> VEvent::Snapshot() const {
+    std::lock_guard guard(mutex_);
+    return list_;
+}
+
 uint64_t VEvent::Add(Handler handler) {
     const uint64_t id = ++nextId_;
     auto shared = std::make_shared<const Handler>(std::move(handler));
-    std::shared_ptr<const List> current = list_.load();
-    for (;;) {
-        auto next = std::make_shared<List>(*current);
-        next->push_back(Entry{id, shared});
-        if (list_.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next)))) return id;
-    }
+    std::lock_guard guard(mutex_);
+    auto next = std::make_shared<List>(*list_);
+    next->push_back(Entry{id, std::move(shared)});
+    list_ = std::move(next);
+    return id;
 }
 
 bool VEvent::Remove(uint64_t id) {
-    std::shared_ptr<const List> current = list_.load();
-    for (;;) {
-        auto next = std::make_shared<List>();
-        next->reserve(current->size());
-        for (const Entry& e : *current)
-            if (e.id != id) next->push_back(e);
-        if (next->size() == current->size()) return false;
-        if (list_.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next)))) return true;
-    }
+    std::lock_guard guard(mutex_);
+    auto next = std::make_shared<List>();
+    next->reserve(list_->size());
+    for (const Entry& e : *list_)
+        if (e.id != id) next->push_back(e);
+    if (next->size() == list_->size()) return false;
+    list_ = std::move(next);
+    return true;
 }
 
 Subscription VEvent::Subscribe(Handler handler) {
@@ -36,7 +39,7 @@ Subscription VEvent::Subscribe(Handler handler) {
 }
 
 void VEvent::Raise() const {
-    std::shared_ptr<const List> snapshot = list_.load();
+    std::shared_ptr<const List> snapshot = Snapshot();
     for (const Entry& e : *snapshot) {
         try {
             (*e.handler)();
@@ -48,6 +51,10 @@ void VEvent::Raise() const {
     }
 }
 
-size_t VEvent::Count() const { return list_.load()->size(); }
+size_t VEvent::Count() const { return Snapshot()->size(); }
 
-void VEvent::Clear() { list_.store(std::make_shared<const List>()); }
+void VEvent::Clear() {
+    auto empty = std::make_shared<const List>();
+    std::lock_guard guard(mutex_);
+    list_ = std::move(empty);
+}

@@ -34,9 +34,10 @@ void AnalyticsTest::StartSdk() {
         WaitWorkers();
     }
     ASSERT_TRUE(VantorMain::InitComplete());
-    // One more pass runs what waited for the start-up (the day's retention record is queued), and the
-    // queue is emptied, so tests start from an empty queue.
+    // One more pass runs what waited for the start-up (the day's retention record is queued, the applied
+    // gateway answer is announced), and the queue is emptied, so tests start from an empty queue.
     LoopPasses();
+    Run(1.0 / 60);  // what those actions handed to the main thread
     MessageSender::Instance()->FlushQueue();
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "AnalyticsTest.h"
+#include "platform/Random.h"
 #include "sdk/analytics/DataWrapper.h"
 #include "sdk/analytics/DwhActionLog.h"
 #include "sdk/analytics/DwhDefineLog.h"
@@ -15,7 +16,6 @@
 #include "sdk/core/VData.h"
 #include "sdk/core/VSdkException.h"
 #include "sdk/core/VantorConfig.h"
-#include "sdk/core/VantorSettings.h"
 
 using nlohmann::json;
 
@@ -34,12 +34,6 @@ protected:
         std::vector<std::string> out;
         for (int i = from; i <= to; ++i) out.push_back(std::to_string(i));
         return out;
-    }
-    // The warehouse as seen when nothing listens at its address.
-    void WarehouseDown() {
-        VantorSettings settings = VantorSettings::Current();
-        settings.warehouseHost = "http://127.0.0.1:1";
-        VantorSettings::Set(settings);
     }
 };
 }  // namespace
@@ -80,16 +74,16 @@ TEST_F(MessageSenderTest, AFullQueueKeepsTheLast101) {
 
 // With the network down a pass tries three envelopes, puts them back and slows to one pass per 30 s.
 TEST_F(MessageSenderTest, ThreeFailuresInARowSlowThePasses) {
-    WarehouseDown();
     for (int i = 1; i <= 5; ++i) Queue(i);
     auto sender = MessageSender::Instance();
     EXPECT_EQ(sender->FlushPeriod(), std::chrono::seconds(5));
+    server.FaultNext(3, {.drop = true});
     sender->FlushQueue();
+    EXPECT_EQ(server.RequestCount(), 3u);
     EXPECT_EQ(sender->WaitingCount(), 5u);
     EXPECT_EQ(sender->FlushPeriod(), std::chrono::seconds(30));
 
     // The three failed ones went to the back, in order: the next pass starts with 4.
-    UseServer();
     sender->FlushQueue();
     EXPECT_EQ(DeliveredTypes(), (std::vector<std::string>{"4", "5", "1", "2", "3"}));
 }
@@ -127,7 +121,6 @@ TEST_F(MessageSenderTest, ActionLogsWaitForTheRemoteSwitch) {
 
 TEST_F(MessageSenderTest, StopParksTheQueueAndTheNextLaunchLoadsIt) {
     StartSdk();
-    WarehouseDown();
     for (int i = 1; i <= 10; ++i) Queue(i);
     Stop();
     EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 0u);
@@ -148,7 +141,6 @@ TEST_F(MessageSenderTest, StopParksTheQueueAndTheNextLaunchLoadsIt) {
 
 TEST_F(MessageSenderTest, ContinueBringsTheParkedQueueBack) {
     StartSdk();
-    WarehouseDown();
     for (int i = 1; i <= 3; ++i) Queue(i);
     Stop();
     Continue();
@@ -161,7 +153,7 @@ TEST_F(MessageSenderTest, ContinueBringsTheParkedQueueBack) {
 TEST_F(MessageSenderTest, WhatArrivesWhileStoppedIsParkedToo) {
     StartSdk();
     Queue(1);
-    server.FaultNext(1, {.status = 500, .delayMs = 1000});
+    server.FaultNext(2, {.status = 500, .delayMs = 1000});  // record 1, and the stop's session record
     std::thread pass([] { MessageSender::Instance()->FlushQueue(); });
     while (MessageSender::Instance()->WaitingCount() > 0) std::this_thread::yield();
     Stop();  // while the pass holds record 1, which will fail
@@ -222,6 +214,7 @@ TEST_F(MessageSenderTest, ActionPathAroundAStop) {
     EXPECT_EQ(open.sessionUid, uid);
 
     QuitAndRestart();
+    Random::Seed(7);  // a run seeded otherwise: identifiers are drawn from the game's random source
     EXPECT_NE(DwhActionLog::SessionGuid(), uid);
     EXPECT_EQ(DwhActionLog::LastAction(), "GameStart");
 }

@@ -1,0 +1,267 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/EarnSourceFrom.h"
+#include "core/Mode.h"
+#include "core/SingletonDontDestroy.h"
+#include "platform/DateTime.h"
+#include "platform/Ref.h"
+#include "platform/Tween.h"
+
+class BackgroundController;
+class ButtonCoin;
+class Camera;
+class DataManager;
+class MapController;
+class ResourceRequest;
+class SkeletonAnimation;
+class SkeletonGraphic;
+class SpriteRenderer;
+struct DataSkin;
+enum class TypeBird : int;
+enum class MapTheme : int;
+enum class TypeOfPowerup : int;
+enum class TypeOfRewardBase : int;
+enum class TypeOfSkin : int;
+
+// The one game-wide object, alive from start-up to shutdown. Its stored half keeps the player's progress
+// in the stored settings, one key per value; nothing is cached, so a value written anywhere is seen at once
+// everywhere. Its level half runs one played map.
+class GameManager final : public SingletonDontDestroy<GameManager> {
+public:
+    COMPONENT_TYPE(GameManager)
+
+    static constexpr int MAX_MAP = 215;
+
+    // ===================================================================================================
+    // Stored half: progress, coins, skins, spins, counters and remote mirrors (GameManager.cpp).
+    // ===================================================================================================
+
+    // Progress and mode.
+    int GetMapNormal() const;
+    void SetMapNormal(int map);
+    int GetMapHard() const;
+    void SetMapHard(int map);
+    // The progress of the current mode.
+    int GetMapUnlocked() const;
+    void SetMapUnlocked(int map);
+    int GetLevelReached() const { return GetMapUnlocked(); }
+    void UnlockNextMap() { SetMapUnlocked(GetMapUnlocked() + 1); }
+    // Normal whenever "ACTIVE_MODE" is 0, whatever was chosen.
+    Mode GetCurrentMode() const;
+    void SetCurrentMode(Mode mode);
+    int GetNumberMapUnlockMode() const;
+    int GetActiveMode() const;
+    // Hard maps open in groups behind Normal progress; a refusal can say which Normal map to pass.
+    bool CanPlayMap(int map, Mode mode, bool showNotice) const;
+    bool CanPlayMapInCurrentMode(int map) const { return CanPlayMap(map, GetCurrentMode(), true); }
+    std::string GetStarKeyPrefix() const;
+    int GetStar(int map) const;
+    // Keeps the better of the stored and the new stars of the loaded map; returns the stored value.
+    int SaveBestStar(int star);
+    bool HasSeenAnimal(TypeBird animal) const;
+    void MarkAnimalSeen(TypeBird animal);
+
+    // Coins.
+    int GetCoin() const;
+    void SetCoin(int coin);
+    int GetCoinForDisplay() const { return GetCoin(); }
+    // Adds at once and counts the coin labels up over 1 s of real time; onDone when they arrive.
+    void AddMoneyAnimated(int amount, EarnSourceFrom source, std::function<void()> onDone = nullptr);
+    // Refused with a notice and the shop when short; onDone only after paying.
+    void SpendCoin(std::function<void()> onDone, int price);
+    static TypeOfRewardBase PowerupToRewardType(TypeOfPowerup powerup);
+    // Coin labels register themselves while enabled.
+    void AddCoinDisplay(ButtonCoin& display);
+    void RemoveCoinDisplay(ButtonCoin& display);
+
+    // Animal skins.
+    bool IsSkinOwned(TypeBird animal, TypeOfSkin skin) const;
+    void AddOwnedSkin(TypeBird animal, TypeOfSkin skin);
+    void SetCurrentSkin(TypeBird animal, TypeOfSkin skin);
+    std::string GetCurrentSkin(TypeBird animal) const;
+    // Owns the skin and opens the skin-obtained panel for it.
+    void ClaimSkin(const DataSkin& row);
+    const std::vector<DataSkin>& GetDataSkins() const;
+    int GetFirstSkinWithVariant() const;
+    int GetLastSkinWithVariant() const;
+    int CountOwnedSkins(TypeBird animal) const;
+    // Empty for the animals without skins of their own.
+    static std::string GetSkeletonPath(TypeBird animal);
+    static std::string SkinName(TypeBird animal, TypeOfSkin skin);
+    void ApplySkinToUi(const DataSkin& row, SkeletonGraphic& skeleton) const;
+    void ApplySkinToWorld(const DataSkin& row, SkeletonAnimation& skeleton) const;
+    int GetRandomUnownedReachedSkinIndex() const;
+    int GetRandomOwnedVariantSkinId() const;
+    DataSkin GetRandomOwnedVariantRow() const;
+    DataSkin GetSkinOffer() const;
+    bool HasSkinRewardForCurrentMap() const;
+    DataSkin GetSkinRowForCurrentMap() const;
+
+    // Launcher skins.
+    bool IsCannonSkinOwned(int id) const;
+    void OwnCannonSkin(int id);
+    bool HasSeenCannonSkin(int id) const;
+    void MarkCannonSkinSeen(int id);
+    int GetCurrentCannonId() const;
+    void SetCurrentCannonId(int id);
+    int GetCurrentAdsCannonSkin() const;
+    void SetCurrentAdsCannonSkin(int count);
+    int GetCurrentQuestDone() const;
+    void SetCurrentQuestDone(int count);
+    // "Skin/Cannon/skin03_wheel" for id 3.
+    static std::string CannonWheelSprite(int id);
+    void ApplyCannonSkin(SkeletonAnimation& skeleton, SpriteRenderer* wheel) const;
+
+    // Spins and counters.
+    int GetTimeFreeSpin() const;
+    void SetTimeFreeSpin(int hours);
+    int GetSpinInGame() const;
+    void SetSpinInGame(int spins);
+    void AddSpinInGame(int delta) { SetSpinInGame(GetSpinInGame() + delta); }
+    int GetSpinCount() const { return GetSpinInGame(); }
+    void StampFreeSpin();
+    bool IsFreeSpinReady();
+    void ConsumeFreeSpin();
+    DateTime GetNextFreeSpinTime() const;
+    int GetTotalSpinClick() const;
+    void SetTotalSpinClick(int total);
+    int GetTotalQuestClick() const;
+    void SetTotalQuestClick(int total);
+    int GetTotalShopClick() const;
+    void SetTotalShopClick(int total);
+
+    // Remote mirrors (written by remote configuration) and the lose screen's marks.
+    float GetTimeScaleInGameplay() const;
+    void SetTimeScaleInGameplay(float scale);
+    int GetActiveTutNotUseSkill() const;
+    void SetActiveTutNotUseSkill(int value);
+    int GetCanSelectCharIfLose() const;
+    void SetCanSelectCharIfLose(int value);
+    int GetPullBackToControl() const;
+    void SetPullBackToControl(int value);
+    float GetRotateInput() const;
+    void SetRotateInput(float value);
+    void SetSpeedInput(float value);
+    int GetSetFreeClosePanel() const;
+    void SetSetFreeClosePanel(int value);
+    int GetMaxLevelNotShowButtonInWin() const;
+    void SetMaxLevelNotShowButtonInWin(int value);
+    void SetLevelRate(const std::string& levelRate);
+    int GetLastLevelFail() const;
+    void SetLastLevelFail(int map);
+    int GetLastAnimalNotUseSkill() const;
+    void SetLastAnimalNotUseSkill(int animal);
+
+    // The game's page in the platform store.
+    void OpenStorePage() const;
+    void DeleteKey(const std::string& key);
+
+    // Last computed next free-spin time (IsFreeSpinReady).
+    DateTime nextFreeSpinTime;
+    std::vector<Ref<ButtonCoin>> coinDisplays;
+
+    // ===================================================================================================
+    // Level half: the life of one played map. Loading a map (the handshake with the loading screen) is in
+    // GameManager.cpp for now; the rest of the flow joins here.
+    // ===================================================================================================
+
+    // Number of the map being played (negative for practice maps).
+    int currentMap = 1;
+    // Whole seconds of scaled game time since the map started.
+    int playTime = 0;
+    bool isPracticeMap = false;
+    // False from LoadMap until the map's background is in place; the loading screen waits for it.
+    bool isBackgroundReady = false;
+    Ref<GameObject> mapObject;
+
+    // Shows the loading screen, then loads "Map/Map N" behind it. Above the last map only "Coming Soon!".
+    void LoadMap(int numberMap, std::function<void()> onStart = nullptr, bool unused = false);
+    void ShowComingSoon();
+    // The map after the current one, or "Coming Soon!" after the last.
+    void LoadNextMap(std::function<void()> onStart = nullptr);
+    // Removes the map, the cloud effect and the background theme.
+    void ClearMap();
+    // Every enemy and friend is gone (or a rewarded skip): counts the bonus, then FinishWin.
+    void WinMap();
+    void FinishWin();
+    // 0..3 stars for the score against the map's maximum.
+    int ComputeStars() const;
+    void AddPoint(int point, float x, float y);
+    void OnOutOfAnimals();
+    void OnOutOfAnimalsVer2();
+    void CheckTutorialAtMapStart();
+    void RegisterAnimalLaunch(TypeBird animal, bool usedSkill);
+    static bool HasActiveSkill(TypeBird animal);
+    int GetCurrentMapId() const;
+    int GetNextMapNumber() const { return currentMap + 1; }
+    void AddSpawnedObject(GameObject& object);
+    void DespawnAllSpawned();
+    // The pointer against the interface: over any element that blocks aiming / over a marked control.
+    bool IsPointerOverUi() const;
+    bool IsPointerOverInteractable() const;
+    // An interface position (screen pixels on a screen canvas) to the world point under it.
+    Vector2 UiToWorld(Vector3 position) const;
+    Vector2 GetEnemyIconWorldPos() const;
+    Vector2 GetFriendIconWorldPos() const;
+    // The backdrop of a map: by blocks of 30 maps for numbered maps, the map's own for 0 and practice maps.
+    static MapTheme ThemeForMap(int map, MapTheme mapOwnTheme);
+    // The HUD's animal icons still waiting, front first (each may carry its bonus as a PointIdentify);
+    // the HUD queue provides them through animalIconSource.
+    std::vector<Ref<GameObject>> RemainingAnimalIcons() const;
+
+    void Fields(FieldVisitor& visitor) override;
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+
+    static constexpr int kPointTextsPrewarmed = 15;
+    static constexpr float kInputBlockSeconds = 5;
+    static constexpr float kSnapshotSeconds = 1;
+    static constexpr float kBonusStep = 1;
+    static constexpr float kWinScreenDelay = 2;
+
+    Ref<MapController> mapController;
+    std::shared_ptr<ResourceRequest> mapRequest;
+    int score = 0;
+    int ContinueCount = 0;
+    bool isMapWon = false;
+    bool isGameplayInput = false;
+    bool isTowerLoading = false;
+    bool isChoosingAnimal = false;
+    bool isSkillRunning = false;
+    bool isYellowFlying = false;
+    bool isOverlayOpen = false;
+    bool started = false;
+    DateTime pauseTime;
+    std::vector<TypeBird> animalsNoSkill, animalsUsedSkill;
+    std::vector<Ref<GameObject>> spawnedObjects;
+    std::function<std::vector<Ref<GameObject>>()> animalIconSource;
+
+    // Set in the manager's template.
+    std::vector<std::string> trailTemplates;
+    std::string pointTextTemplate;
+    Ref<Camera> uiCamera;
+    Ref<Transform> enemyIcon, friendIcon;
+    Ref<GameObject> camera2D;
+    Ref<BackgroundController> backgroundController;
+    std::string gameplaySnapshot;
+    std::vector<Ref<GameObject>> mapSideObjects;
+    Ref<GameObject> cheatObject;
+
+private:
+    Routine CaculationScore();
+    Routine CountDownTimePlayGame();
+    void StartLoadedMap();
+
+public:
+
+private:
+    Routine LoadMapRoutine();
+    static DataManager* Data();
+    void ShowCoins(int amount);
+    Tween coinTween_;
+};

@@ -1,0 +1,358 @@
+// GameManager's level half: loading, playing, scoring and ending one map.
+#include <algorithm>
+#include <cmath>
+
+#include "animals/TypeBird.h"
+#include "core/ConfigParams.h"
+#include "core/CreateGameobject.h"
+#include "core/GameEvents.h"
+#include "core/GameManager.h"
+#include "core/SmartPool.h"
+#include "data/DataManager.h"
+#include "platform/AudioMixer.h"
+#include "platform/Camera.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/FieldVisitor.h"
+#include "platform/Instantiate.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Settings.h"
+#include "platform/Text.h"
+#include "services/AnalyticsManager.h"
+#include "shell/UIManager.h"
+#include "world/BackgroundController.h"
+#include "world/MapController.h"
+#include "world/MapTheme.h"
+#include "world/PointIdentify.h"
+
+namespace {
+constexpr const char* kPlayedMap = "KEY_DATA_PLAY_MAP";
+constexpr const char* kActiveTutNotUseSkill = "ACTIVE_TUT_NOT_USE_SKILL";
+constexpr int kThemeBlock = 30;
+constexpr int kThemeCount = 3;
+
+void AddQuest(TypeOfQuest type, int amount) {
+    if (DataManager* data = DataManager::Instance()) data->AddQuestProgress(type, amount);
+}
+}  // namespace
+
+void GameManager::Fields(FieldVisitor& v) {
+    v.Asset("trailTemplates", trailTemplates);
+    v.Asset("pointTextTemplate", pointTextTemplate);
+    v.Field("uiCamera", uiCamera);
+    v.Field("enemyIcon", enemyIcon);
+    v.Field("friendIcon", friendIcon);
+    v.Field("camera2D", camera2D);
+    v.Field("backgroundController", backgroundController);
+    v.Field("gameplaySnapshot", gameplaySnapshot);
+    v.Field("mapSideObjects", mapSideObjects);
+    v.Field("cheatObject", cheatObject);
+}
+
+void GameManager::Awake() {
+    if (!pointTextTemplate.empty())
+        if (SmartPool* pool = SmartPool::Instance())
+            if (TemplatePtr tpl = Resources::Load(pointTextTemplate)) pool->Preload(tpl, kPointTextsPrewarmed);
+    // The developer panel is for listed test devices only; this build lists none.
+    if (GameObject* cheat = cheatObject.Get()) cheat->SetActive(false);
+    animalsNoSkill.clear();
+    animalsUsedSkill.clear();
+    GameEvents::Get()
+        .onObjectSpawned.Subscribe([this](GameObject* spawned) {
+            if (spawned && mapObject) spawned->transform().SetParent(&mapObject->transform());
+        })
+        .AddTo(gameObject());
+}
+
+void GameManager::Start() {
+    started = true;
+    StartRoutine(*this, CountDownTimePlayGame());
+}
+
+Routine GameManager::CountDownTimePlayGame() {
+    for (;;) {
+        co_await WaitForSeconds{1};
+        ++playTime;
+    }
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (!started) return;
+    if (paused) {
+        pauseTime = Clock::Now();
+        return;
+    }
+    const int seconds = static_cast<int>(std::floor((Clock::Now() - pauseTime).TotalSeconds()));
+    if (AdsManager* ads = AdsManager::Instance(); ads && ads->OpenAdsEnable() == 1 && seconds >= ads->TimePauseShowAds())
+        ads->ShowInterstitial();
+}
+
+// ---- Loading ----
+
+void GameManager::ShowComingSoon() { GameEvents::Get().onNotice.Push("Coming Soon!"); }
+
+void GameManager::LoadMap(int numberMap, std::function<void()> onStart, bool) {
+    if (numberMap > MAX_MAP) {
+        ShowComingSoon();
+        return;
+    }
+    isPracticeMap = numberMap < 0;
+    ContinueCount = 0;
+    score = 0;
+    GameEvents::Get().onScoreChanged.Push(0);
+    if (onStart) onStart();
+    currentMap = numberMap;
+    DespawnAllSpawned();
+    isBackgroundReady = false;
+    Ref<GameManager> self(this);
+    auto load = [self] {
+        if (self) StartRoutine(*self, self->LoadMapRoutine());
+    };
+    auto done = [self] { return !self || self->isBackgroundReady; };
+    if (UIManager* ui = UIManager::Instance())
+        ui->ShowLoading(load, done);
+    else
+        load();
+}
+
+void GameManager::LoadNextMap(std::function<void()> onStart) {
+    if (currentMap + 1 > MAX_MAP) {
+        ShowComingSoon();
+        return;
+    }
+    LoadMap(currentMap + 1, [onStart] {
+        if (onStart) onStart();
+    });
+}
+
+Routine GameManager::LoadMapRoutine() {
+    ClearMap();
+    // A load still pending from an earlier LoadMap is the one waited for.
+    if (!mapRequest) mapRequest = Resources::LoadAsync("Map/Map " + std::to_string(currentMap));
+    auto request = mapRequest;
+    co_await WaitFor(request);
+    mapRequest = nullptr;
+    TemplatePtr tpl = request->asset();
+    if (!tpl) {
+        Log::Error(std::to_string(currentMap));
+        Log::Error("Map/Map " + std::to_string(currentMap) + " cannot be loaded: " + request->error());
+        // Nothing to play: the loading screen closes onto the level select instead of hanging.
+        isBackgroundReady = true;
+        if (UIManager* ui = UIManager::Instance()) ui->SetActiveSelectLevel(true);
+        co_return;
+    }
+    GameObject& map = Instantiate(*tpl, &transform());
+    mapObject = &map;
+    mapController = map.GetComponent<MapController>();
+    if (!mapController) {
+        Log::Error("Map/Map " + std::to_string(currentMap) + " has no MapController on its root");
+        isBackgroundReady = true;
+        co_return;
+    }
+    StartLoadedMap();
+}
+
+MapTheme GameManager::ThemeForMap(int map, MapTheme mapOwnTheme) {
+    if (map <= 0) return mapOwnTheme;
+    return static_cast<MapTheme>((map - 1) / kThemeBlock % kThemeCount);
+}
+
+void GameManager::StartLoadedMap() {
+    MapController& map = *mapController;
+    const MapTheme theme = ThemeForMap(currentMap, map.backgroundTheme);
+    map.SetGround(theme);
+    Ref<GameManager> self(this);
+    if (BackgroundController* background = backgroundController.Get()) {
+        background->SetBackGround(theme, [self] {
+            if (self) self->isBackgroundReady = true;
+        });
+    } else {
+        Log::Warning("GameManager has no background controller: the map plays without a backdrop");
+        isBackgroundReady = true;
+    }
+
+    playTime = 0;
+    if (!gameplaySnapshot.empty()) TransitionToSnapshot(gameplaySnapshot, kSnapshotSeconds);
+
+    const std::string playedKey = kPlayedMap + std::to_string(currentMap);
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+        if (Settings::Current().HasKey(playedKey))
+            analytics->LogLevelReplay(currentMap);
+        else
+            analytics->LogLevelStart(currentMap);
+    }
+    if (!Settings::Current().HasKey(playedKey)) Settings::Current().SetInt(playedKey, 0);
+
+    map.StartMap(currentMap);
+    if (UIManager* ui = UIManager::Instance()) ui->SetActiveInvisiblePanel(true, kInputBlockSeconds);
+    AddQuest(TypeOfQuest::PlayXTime, 1);
+}
+
+void GameManager::ClearMap() {
+    if (GameObject* map = mapObject.Get()) Destroy(*map);
+    if (CreateGameobject* spawner = CreateGameobject::Instance()) spawner->HideCloudEffect();
+    if (BackgroundController* background = backgroundController.Get()) background->ClearBackground();
+}
+
+// ---- Playing ----
+
+void GameManager::CheckTutorialAtMapStart() {
+    animalsNoSkill.clear();
+    animalsUsedSkill.clear();
+    MapController* map = mapController.Get();
+    UIManager* ui = UIManager::Instance();
+    // The first-animal introduction needs the launcher's aiming hint, which comes with the launcher.
+    if (map && ui && Settings::Current().GetInt(kActiveTutNotUseSkill, 1) != 0 && GetLastLevelFail() == currentMap &&
+        GetLastAnimalNotUseSkill() > 0) {
+        const auto animal = static_cast<TypeBird>(GetLastAnimalNotUseSkill());
+        if (HasActiveSkill(animal) && map->ContainsAnimal(animal)) {
+            ui->ShowTutorialAnimals(map->animals, animal);
+            SetLastAnimalNotUseSkill(-1);
+        }
+    }
+    SetLastLevelFail(-1);
+}
+
+bool GameManager::HasActiveSkill(TypeBird animal) { return animal != TypeBird::Monkey && animal != TypeBird::Bigboi; }
+
+void GameManager::RegisterAnimalLaunch(TypeBird animal, bool usedSkill) {
+    if (!HasActiveSkill(animal)) return;
+    auto has = [](const std::vector<TypeBird>& list, TypeBird a) { return std::find(list.begin(), list.end(), a) != list.end(); };
+    if (usedSkill) {
+        if (!has(animalsUsedSkill, animal)) animalsUsedSkill.push_back(animal);
+        animalsNoSkill.erase(std::remove(animalsNoSkill.begin(), animalsNoSkill.end(), animal), animalsNoSkill.end());
+    } else if (!has(animalsNoSkill, animal) && !has(animalsUsedSkill, animal)) {
+        animalsNoSkill.push_back(animal);
+    }
+}
+
+int GameManager::GetCurrentMapId() const {
+    if (const MapController* map = mapController.Get()) return map->mapId;
+    return GetMapNormal();
+}
+
+void GameManager::AddSpawnedObject(GameObject& object) { spawnedObjects.emplace_back(&object); }
+
+void GameManager::DespawnAllSpawned() {
+    SmartPool* pool = SmartPool::Instance();
+    for (auto& ref : spawnedObjects)
+        if (GameObject* object = ref.Get(); object && pool) pool->Despawn(*object);
+    spawnedObjects.clear();
+}
+
+void GameManager::AddPoint(int point, float x, float y) {
+    score += point;
+    GameEvents::Get().onScoreChanged.Push(score);
+    if (pointTextTemplate.empty()) return;
+    SmartPool* pool = SmartPool::Instance();
+    GameObject* text = pool ? pool->Spawn(pointTextTemplate, {x, y, 0}, 0) : nullptr;
+    if (Text* label = text ? text->GetComponentInChildren<Text>() : nullptr) label->SetText(std::to_string(point));
+}
+
+// ---- Ending ----
+
+std::vector<Ref<GameObject>> GameManager::RemainingAnimalIcons() const {
+    return animalIconSource ? animalIconSource() : std::vector<Ref<GameObject>>{};
+}
+
+void GameManager::WinMap() {
+    Log::Info("Map " + std::to_string(currentMap));
+    MapController* map = mapController.Get();
+    if (map && !map->animals.empty() && !HasSeenAnimal(map->animals.front())) MarkAnimalSeen(map->animals.front());
+    isMapWon = true;
+    UIManager* ui = UIManager::Instance();
+    if (currentMap < 0) {
+        ClearMap();
+        if (ui) {
+            ui->SetActiveSelectLevel(true);
+            ui->SetActiveGamePlay(false);
+        }
+        return;
+    }
+    if (ui) ui->HideGamePlayButtons();
+    StartRoutine(*this, CaculationScore());
+}
+
+Routine GameManager::CaculationScore() {
+    int count = 0;
+    for (const Ref<GameObject>& icon : RemainingAnimalIcons()) {
+        co_await WaitForSeconds{kBonusStep};
+        ++count;
+        if (GameObject* object = icon.Get())
+            if (auto* bonus = object->GetComponent<PointIdentify>()) {
+                const Vector2 at = UiToWorld(object->transform().position());
+                AddPoint(bonus->points, at.x, at.y);
+            }
+    }
+    Log::Info("After check, Count = " + std::to_string(count));
+    co_await WaitForSeconds{kWinScreenDelay};
+    FinishWin();
+}
+
+void GameManager::FinishWin() {
+    const int stars = ComputeStars();
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogLevelWin(currentMap, stars);
+    // The next map opens only when the highest open one is won.
+    if (currentMap == GetMapUnlocked()) SetMapUnlocked(currentMap + 1);
+    UIManager* ui = UIManager::Instance();
+    // The win screen reads the best stars before they are raised.
+    if (ui) ui->ShowWin(stars, currentMap < 0);
+    SaveBestStar(stars);
+    if (ui) ui->SetActiveGamePlay(false);
+    ClearMap();
+    AddQuest(TypeOfQuest::EarnXStar, stars);
+}
+
+int GameManager::ComputeStars() const {
+    const MapController* map = mapController.Get();
+    if (!map || map->maxScore <= 0) return 0;
+    const float ratio = static_cast<float>(score) / static_cast<float>(map->maxScore);
+    auto fraction = [map](size_t i) { return i < map->starFractions.size() ? map->starFractions[i] : 0.0f; };
+    for (int star = 3; star >= 1; --star) {
+        const float f = fraction(static_cast<size_t>(star - 1));
+        if (f != 0 && ratio >= f) return star;
+    }
+    return 0;
+}
+
+void GameManager::OnOutOfAnimals() {
+    if (!mapController) return;
+    const int c = ContinueCount++;
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    if (c < 2)
+        ui->ShowContinue(c == 0);
+    else
+        ui->ShowLose();
+}
+
+void GameManager::OnOutOfAnimalsVer2() {
+    if (!mapController) return;
+    const int c = ContinueCount++;
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    if (c == 0)
+        ui->SetActiveContinueVer2(true);
+    else
+        ui->ShowLose();
+}
+
+// ---- Screen and world ----
+
+Vector2 GameManager::UiToWorld(Vector3 position) const {
+    // A screen canvas's world space is screen pixels; a camera-drawn one projects through its camera.
+    const Vector3 screen = uiCamera ? uiCamera->WorldToScreenPoint(position) : position;
+    Camera* main = Camera::main();
+    if (!main) return screen.xy();
+    const float depth = -main->transform().position().z;
+    return main->ScreenToWorldPoint({screen.x, screen.y, depth}).xy();
+}
+
+Vector2 GameManager::GetEnemyIconWorldPos() const {
+    return enemyIcon ? UiToWorld(enemyIcon->position()) : Vector2{};
+}
+
+Vector2 GameManager::GetFriendIconWorldPos() const {
+    return friendIcon ? UiToWorld(friendIcon->position()) : Vector2{};
+}

@@ -1,0 +1,62 @@
+#include "meta/ClaimNewCannonSkin.h"
+
+#include "core/GameManager.h"
+#include "data/DataManager.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/FieldVisitor.h"
+#include "platform/Image.h"
+#include "platform/SkeletonGraphic.h"
+#include "shell/UIManager.h"
+
+void ClaimNewCannonSkin::Fields(FieldVisitor& visitor) {
+    visitor.Field("launcherGraphic", launcherGraphic);
+    visitor.Field("okButton", okButton);
+    visitor.Field("goToShopButton", goToShopButton);
+    visitor.Field("wheelImage", wheelImage);
+    visitor.Field("closeButton", closeButton);
+    visitor.Field("closeHint", closeHint);
+}
+
+void ClaimNewCannonSkin::Awake() {
+    if (okButton) okButton->onClick.AddListener(*this, [this] { Hide(); });
+    if (closeButton)
+        closeButton->onClick.AddListener(*this, [this] {
+            if (canClose) Hide();
+        });
+    if (goToShopButton)
+        goToShopButton->onClick.AddListener(*this, [this] {
+            Hide();
+            UIManager::Instance()->SetActiveQuest(false);
+            UIManager::Instance()->SetActiveShop(true);
+        });
+}
+
+void ClaimNewCannonSkin::OnEnable() {
+    canClose = false;
+    if (closeHint) closeHint->SetActive(false);
+    StartRoutine(*this, AllowCloseLater());
+}
+
+Routine ClaimNewCannonSkin::AllowCloseLater() {
+    co_await WaitForSeconds{kCloseDelay};
+    if (closeHint) closeHint->SetActive(true);
+    canClose = true;
+}
+
+void ClaimNewCannonSkin::SetSkin(int id) {
+    idSkin = id;
+    if (wheelImage) wheelImage->SetSprite(GameManager::CannonWheelSprite(id));
+    if (okButton) okButton->gameObject().SetActive(false);
+    if (goToShopButton) goToShopButton->gameObject().SetActive(false);
+    // Skins unlocked by a map or by quests still have to be claimed in the shop.
+    const auto& rows = DataManager::Instance()->dataSkinCannons;
+    const bool claimInShop = id >= 1 && id <= static_cast<int>(rows.size()) &&
+                             (rows[id - 1].typeOfUnlock == TypeOfUnlockCannonSkin::UnlockByLevel ||
+                              rows[id - 1].typeOfUnlock == TypeOfUnlockCannonSkin::UnlockByQuest);
+    if (Button* shown = claimInShop ? goToShopButton.Get() : okButton.Get()) shown->gameObject().SetActive(true);
+    if (launcherGraphic) {
+        launcherGraphic->SetInitialSkinName(std::to_string(id));
+        launcherGraphic->Initialize(true);
+    }
+}

@@ -1,0 +1,8 @@
+#include "world/CamOrthographicStat.h"
+
+#include "platform/FieldVisitor.h"
+
+void CamOrthographicStat::Fields(FieldVisitor& v) {
+    v.Field("orthographicSize", orthographicSize);
+    v.Field("camPosition", camPosition);
+}
