@@ -123,8 +123,9 @@ void BM_PhysicsStep(benchmark::State& state) {
         ours.push_back(&rb);
         theirs.push_back(RawBox(raw, b2_dynamicBody, p.at, p.size));
     }
-    // Settle, so the steps measured are those of a standing structure under load.
-    for (int i = 0; i < 100; ++i) {
+    // Settle, so the steps measured are those of a standing structure under load. While it settles,
+    // Box2D's pools grow in 16 KB pages as new pairs of pieces come near; that is part of loading.
+    for (int i = 0; i < 500; ++i) {
         physics.FixedStep(kDt);
         raw.Step(kDt, 8, 3);
     }

@@ -135,7 +135,17 @@ void BuildScene(Engine& engine) {
 }
 
 void Measure(benchmark::State& state, bool drag) {
-    Resources::SetRoot(WriteAssets());
+    const std::string saved = Resources::Root();
+    const std::string scratch = WriteAssets();
+    Resources::SetRoot(scratch);
+    struct Cleanup {
+        std::string saved, scratch;
+        ~Cleanup() {
+            Resources::SetRoot(saved);
+            std::error_code ec;
+            fs::remove_all(scratch, ec);
+        }
+    } cleanup{saved, scratch};
     Engine engine;
     BuildScene(engine);
     const Vector2 centre{960, 540};

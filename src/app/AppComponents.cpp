@@ -3,4 +3,6 @@
 #include "platform/ComponentRegistry.h"
 #include "samples/ShowcaseCounter.h"
 
-void RegisterAppComponents() { ComponentRegistry::Register<ShowcaseCounter>(); }
+void RegisterAppComponents() {
+    ComponentRegistry::Register<ShowcaseCounter>();
+}

@@ -4,17 +4,17 @@
 
 // What the command line asks of one run of the game.
 struct AppOptions {
-    std::optional<int> map;           // --map N: start that map directly
-    bool hardMode = false;            // --mode hard
-    std::string scene;                // --scene PATH: preview one template alone
-    bool headless = false;            // --headless: no window, fixed step of 1/60 s
-    std::optional<long> frames;       // --frames N: end the run after N frames
-    std::string scriptFile;           // --script FILE: replay input
-    std::string recordFile;           // --record FILE: record input in the script format
-    std::string screenshotFile;       // --screenshot FILE: the last frame as PNG
-    std::string dataDir;              // --data-dir DIR: settings and SDK files live here
-    std::string dumpSettingsFile;     // --dump-settings FILE: every stored setting as JSON at the end
-    int width = 0, height = 0;        // --size WxH: window or off-screen surface size (0: the default)
+    std::optional<int> map;        // --map N: start that map directly
+    bool hardMode = false;         // --mode hard
+    std::string scene;             // --scene PATH: preview one template alone
+    bool headless = false;         // --headless: no window, fixed step of 1/60 s
+    std::optional<long> frames;    // --frames N: end the run after N frames
+    std::string scriptFile;        // --script FILE: replay input
+    std::string recordFile;        // --record FILE: record input in the script format
+    std::string screenshotFile;    // --screenshot FILE: the last frame as PNG
+    std::string dataDir;           // --data-dir DIR: settings and SDK files live here
+    std::string dumpSettingsFile;  // --dump-settings FILE: every stored setting as JSON at the end
+    int width = 0, height = 0;     // --size WxH: window or off-screen surface size (0: the default)
     bool help = false;
 };
 

@@ -1,11 +1,13 @@
 #include "GameStart.h"
 
 #include "AppOptions.h"
+#include "core/GameManager.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Instantiate.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "shell/ShellStart.h"
 
 namespace {
 
@@ -33,12 +35,14 @@ bool OpenScene(Engine& engine, const std::string& path) {
 
 bool GameStart(Engine& engine, const AppOptions& options) {
     if (!options.scene.empty()) return OpenScene(engine, options.scene);
-    // The game's shell (loading screen, first-run story, home, maps) starts here once it exists; until
-    // then a plain start shows the sample scene and a map cannot be opened.
+    // As a phone starts: the managers, then the loading screen, then the first-run story or home.
+    if (!StartShell()) return false;
     if (options.map) {
-        Log::Error("--map: the game's maps cannot be opened yet (the game shell is not built)");
-        return false;
+        // A map opened directly goes through the same loading flow as a level button.
+        GameManager* game = GameManager::Instance();
+        if (!game) return false;
+        if (options.hardMode) game->SetCurrentMode(Mode::Hard);
+        game->LoadMap(*options.map);
     }
-    Log::Info("the game's shell is not built yet: showing Samples/Showcase");
-    return OpenScene(engine, "Samples/Showcase");
+    return true;
 }

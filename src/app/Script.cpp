@@ -51,7 +51,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
                 return fail("wait needs a whole number of frames");
             step.frames = static_cast<long>(n);
         } else if (verb == "down" || verb == "move" || verb == "up") {
-            step.kind = verb == "down" ? ScriptStep::Kind::Down
+            step.kind = verb == "down"   ? ScriptStep::Kind::Down
                         : verb == "move" ? ScriptStep::Kind::Move
                                          : ScriptStep::Kind::Up;
             if (args.size() != 2 || !ParseNumber(args[0], step.x) || !ParseNumber(args[1], step.y))
@@ -66,8 +66,8 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
             step.text = rest;
         } else if (verb == "tap" || verb == "pause" || verb == "resume" || verb == "quit") {
             if (!args.empty()) return fail(verb + " takes no argument");
-            step.kind = verb == "tap"     ? ScriptStep::Kind::Tap
-                        : verb == "pause" ? ScriptStep::Kind::Pause
+            step.kind = verb == "tap"      ? ScriptStep::Kind::Tap
+                        : verb == "pause"  ? ScriptStep::Kind::Pause
                         : verb == "resume" ? ScriptStep::Kind::Resume
                                            : ScriptStep::Kind::Quit;
         } else {
@@ -125,7 +125,9 @@ void ScriptRecorder::Pointer(ScriptStep::Kind kind, float refX, float refY) {
 void ScriptRecorder::Simple(ScriptStep::Kind kind) {
     if (!out_) return;
     WaitUpToNow();
-    const char* verb = kind == ScriptStep::Kind::Pause ? "pause" : kind == ScriptStep::Kind::Resume ? "resume" : "quit";
+    const char* verb = kind == ScriptStep::Kind::Pause    ? "pause"
+                       : kind == ScriptStep::Kind::Resume ? "resume"
+                                                          : "quit";
     std::fprintf(out_, "%s\n", verb);
 }
 
@@ -135,6 +137,7 @@ void ScriptRecorder::Comment(const std::string& text) {
 
 void ScriptRecorder::Close() {
     if (!out_) return;
+    WaitUpToNow();  // the frames after the last step, so a replay runs as long as the session did
     std::fclose(out_);
     out_ = nullptr;
 }

@@ -7,10 +7,10 @@
 struct ScriptStep {
     enum class Kind { Wait, Down, Move, Up, Click, Tap, Pause, Resume, Screenshot, Quit };
     Kind kind = Kind::Wait;
-    long frames = 0;      // Wait
-    float x = 0, y = 0;   // Down, Move, Up
-    std::string text;     // Click: scene path; Screenshot: file
-    int line = 0;         // where it stands in the file, for messages
+    long frames = 0;     // Wait
+    float x = 0, y = 0;  // Down, Move, Up
+    std::string text;    // Click: scene path; Screenshot: file
+    int line = 0;        // where it stands in the file, for messages
 };
 
 constexpr float kReferenceWidth = 1920;
@@ -31,6 +31,7 @@ public:
     void Pointer(ScriptStep::Kind kind, float refX, float refY);
     void Simple(ScriptStep::Kind kind);  // Pause, Resume, Quit
     void Comment(const std::string& text);
+    // Writes the wait up to the current frame and closes the file.
     void Close();
     ~ScriptRecorder() { Close(); }
 

@@ -17,6 +17,7 @@
 #include "platform/Settings.h"
 #include "render/Fonts.h"
 #include "render/TextLook.h"
+#include "shell/GameComponents.h"
 
 namespace {
 
@@ -53,11 +54,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.headless && !options.frames && options.scriptFile.empty()) {
-        std::fprintf(stderr, "zorbel: a headless run needs --frames N or --script FILE to know when to end\n");
+        std::fprintf(stderr,
+                     "zorbel: a headless run needs --frames N or --script FILE to know when to end\n");
         return 2;
     }
 
     RegisterPlatformComponents();
+    RegisterGameComponents();
     RegisterAppComponents();
 
     // Stored settings (and the SDK's files beside them) live in --data-dir or the user's data directory.
@@ -68,7 +71,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Play on the desktop varies; headless, scripted and recorded runs keep the fixed seed so they replay.
-    if (!options.headless && options.scriptFile.empty() && options.recordFile.empty()) Random::SeedFromEntropy();
+    if (!options.headless && options.scriptFile.empty() && options.recordFile.empty())
+        Random::SeedFromEntropy();
 
     // Both front ends measure texts with the fonts that draw them, so layout is the same in each.
     Fonts fonts;

@@ -1,6 +1,7 @@
 #include "core/CreateGameobject.h"
 
 #include "core/GameEvents.h"
+#include "core/GameManager.h"
 #include "core/SmartPool.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Random.h"
@@ -80,6 +81,13 @@ void CreateGameobject::AttachPotionEffect(GameObject& parent) {
 void CreateGameobject::SpawnBanana(Vector3 position) {
     const std::string* path = PickOne(bananaTemplates);
     if (GameObject* banana = path ? FromPool(*path, position, 0) : nullptr) GameEvents::Get().onObjectSpawned.Push(banana);
+}
+
+void CreateGameobject::SpawnSkillEffect(Vector3 position) {
+    const std::string* path = PickOne(skillEffects);
+    GameObject* effect = path ? FromPool(*path, position, 0) : nullptr;
+    // Handed back to the pool at the next launch.
+    if (GameManager* gm = effect ? GameManager::Instance() : nullptr) gm->AddSpawnedObject(*effect);
 }
 
 void CreateGameobject::HideCloudEffect() {

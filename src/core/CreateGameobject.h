@@ -34,5 +34,7 @@ public:
     // The potion effect, made a child of parent at its origin.
     void AttachPotionEffect(GameObject& parent);
     void SpawnBanana(Vector3 position);
+    // A random skill burst at position; it goes back to the pool at the next launch.
+    void SpawnSkillEffect(Vector3 position);
     void HideCloudEffect();
 };

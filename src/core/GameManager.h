@@ -14,6 +14,7 @@
 class BackgroundController;
 class ButtonCoin;
 class Camera;
+class Crossbow;
 class DataManager;
 class MapController;
 class ResourceRequest;
@@ -165,8 +166,7 @@ public:
     std::vector<Ref<ButtonCoin>> coinDisplays;
 
     // ===================================================================================================
-    // Level half: the life of one played map. Loading a map (the handshake with the loading screen) is in
-    // GameManager.cpp for now; the rest of the flow joins here.
+    // Level half: the life of one played map (GameManagerLevel.cpp).
     // ===================================================================================================
 
     // Number of the map being played (negative for practice maps).
@@ -198,6 +198,8 @@ public:
     static bool HasActiveSkill(TypeBird animal);
     int GetCurrentMapId() const;
     int GetNextMapNumber() const { return currentMap + 1; }
+    // Each launcher registers itself when enabled; a different one registered before is destroyed.
+    void SetCrossbow(Crossbow& launcher);
     void AddSpawnedObject(GameObject& object);
     void DespawnAllSpawned();
     // The pointer against the interface: over any element that blocks aiming / over a marked control.
@@ -239,6 +241,7 @@ public:
     DateTime pauseTime;
     std::vector<TypeBird> animalsNoSkill, animalsUsedSkill;
     std::vector<Ref<GameObject>> spawnedObjects;
+    Ref<Crossbow> crossbow;
     std::function<std::vector<Ref<GameObject>>()> animalIconSource;
 
     // Set in the manager's template.

@@ -9,17 +9,21 @@
 #include "core/GameManager.h"
 #include "core/SmartPool.h"
 #include "data/DataManager.h"
+#include "launcher/Crossbow.h"
+#include "launcher/InteractableIfPointOver.h"
 #include "platform/AudioMixer.h"
 #include "platform/Camera.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
+#include "platform/Graphic.h"
+#include "platform/Input.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Instantiate.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
-#include "services/AnalyticsManager.h"
 #include "shell/UIManager.h"
 #include "world/BackgroundController.h"
 #include "world/MapController.h"
@@ -28,7 +32,6 @@
 
 namespace {
 constexpr const char* kPlayedMap = "KEY_DATA_PLAY_MAP";
-constexpr const char* kActiveTutNotUseSkill = "ACTIVE_TUT_NOT_USE_SKILL";
 constexpr int kThemeBlock = 30;
 constexpr int kThemeCount = 3;
 
@@ -51,9 +54,6 @@ void GameManager::Fields(FieldVisitor& v) {
 }
 
 void GameManager::Awake() {
-    if (!pointTextTemplate.empty())
-        if (SmartPool* pool = SmartPool::Instance())
-            if (TemplatePtr tpl = Resources::Load(pointTextTemplate)) pool->Preload(tpl, kPointTextsPrewarmed);
     // The developer panel is for listed test devices only; this build lists none.
     if (GameObject* cheat = cheatObject.Get()) cheat->SetActive(false);
     animalsNoSkill.clear();
@@ -66,6 +66,10 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    // Here rather than in Awake: the pool is a sibling manager that may not be awake yet.
+    if (!pointTextTemplate.empty())
+        if (SmartPool* pool = SmartPool::Instance())
+            if (TemplatePtr tpl = Resources::Load(pointTextTemplate)) pool->Preload(tpl, kPointTextsPrewarmed);
     started = true;
     StartRoutine(*this, CountDownTimePlayGame());
 }
@@ -84,8 +88,7 @@ void GameManager::OnApplicationPause(bool paused) {
         return;
     }
     const int seconds = static_cast<int>(std::floor((Clock::Now() - pauseTime).TotalSeconds()));
-    if (AdsManager* ads = AdsManager::Instance(); ads && ads->OpenAdsEnable() == 1 && seconds >= ads->TimePauseShowAds())
-        ads->ShowInterstitial();
+    Log::Info("resumed after " + std::to_string(seconds) + " s");
 }
 
 // ---- Loading ----
@@ -176,12 +179,6 @@ void GameManager::StartLoadedMap() {
     if (!gameplaySnapshot.empty()) TransitionToSnapshot(gameplaySnapshot, kSnapshotSeconds);
 
     const std::string playedKey = kPlayedMap + std::to_string(currentMap);
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
-        if (Settings::Current().HasKey(playedKey))
-            analytics->LogLevelReplay(currentMap);
-        else
-            analytics->LogLevelStart(currentMap);
-    }
     if (!Settings::Current().HasKey(playedKey)) Settings::Current().SetInt(playedKey, 0);
 
     map.StartMap(currentMap);
@@ -200,17 +197,6 @@ void GameManager::ClearMap() {
 void GameManager::CheckTutorialAtMapStart() {
     animalsNoSkill.clear();
     animalsUsedSkill.clear();
-    MapController* map = mapController.Get();
-    UIManager* ui = UIManager::Instance();
-    // The first-animal introduction needs the launcher's aiming hint, which comes with the launcher.
-    if (map && ui && Settings::Current().GetInt(kActiveTutNotUseSkill, 1) != 0 && GetLastLevelFail() == currentMap &&
-        GetLastAnimalNotUseSkill() > 0) {
-        const auto animal = static_cast<TypeBird>(GetLastAnimalNotUseSkill());
-        if (HasActiveSkill(animal) && map->ContainsAnimal(animal)) {
-            ui->ShowTutorialAnimals(map->animals, animal);
-            SetLastAnimalNotUseSkill(-1);
-        }
-    }
     SetLastLevelFail(-1);
 }
 
@@ -230,6 +216,11 @@ void GameManager::RegisterAnimalLaunch(TypeBird animal, bool usedSkill) {
 int GameManager::GetCurrentMapId() const {
     if (const MapController* map = mapController.Get()) return map->mapId;
     return GetMapNormal();
+}
+
+void GameManager::SetCrossbow(Crossbow& launcher) {
+    if (Crossbow* previous = crossbow.Get(); previous && previous != &launcher) Destroy(previous->gameObject());
+    crossbow = &launcher;
 }
 
 void GameManager::AddSpawnedObject(GameObject& object) { spawnedObjects.emplace_back(&object); }
@@ -264,13 +255,10 @@ void GameManager::WinMap() {
     UIManager* ui = UIManager::Instance();
     if (currentMap < 0) {
         ClearMap();
-        if (ui) {
-            ui->SetActiveSelectLevel(true);
-            ui->SetActiveGamePlay(false);
-        }
+        if (ui) ui->SetActiveSelectLevel(true);
         return;
     }
-    if (ui) ui->HideGamePlayButtons();
+    if (Crossbow* launcher = crossbow.Get()) launcher->StopLauncher();
     StartRoutine(*this, CaculationScore());
 }
 
@@ -292,14 +280,9 @@ Routine GameManager::CaculationScore() {
 
 void GameManager::FinishWin() {
     const int stars = ComputeStars();
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogLevelWin(currentMap, stars);
     // The next map opens only when the highest open one is won.
     if (currentMap == GetMapUnlocked()) SetMapUnlocked(currentMap + 1);
-    UIManager* ui = UIManager::Instance();
-    // The win screen reads the best stars before they are raised.
-    if (ui) ui->ShowWin(stars, currentMap < 0);
     SaveBestStar(stars);
-    if (ui) ui->SetActiveGamePlay(false);
     ClearMap();
     AddQuest(TypeOfQuest::EarnXStar, stars);
 }
@@ -321,10 +304,7 @@ void GameManager::OnOutOfAnimals() {
     const int c = ContinueCount++;
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
-    if (c < 2)
-        ui->ShowContinue(c == 0);
-    else
-        ui->ShowLose();
+    if (c >= 2) ui->ShowLose();
 }
 
 void GameManager::OnOutOfAnimalsVer2() {
@@ -355,4 +335,31 @@ Vector2 GameManager::GetEnemyIconWorldPos() const {
 
 Vector2 GameManager::GetFriendIconWorldPos() const {
     return friendIcon ? UiToWorld(friendIcon->position()) : Vector2{};
+}
+
+namespace {
+// Interface elements under the pointer, split by whether they carry the aiming-allowed marker.
+void PointerHits(int& blocking, int& marked) {
+    blocking = marked = 0;
+    EventSystem* events = EventSystem::current();
+    if (!events) return;
+    for (Graphic* hit : events->RaycastAll(Input::PointerPosition())) {
+        if (hit->gameObject().GetComponentInParent<InteractableIfPointOver>())
+            ++marked;
+        else
+            ++blocking;
+    }
+}
+}  // namespace
+
+bool GameManager::IsPointerOverUi() const {
+    int blocking, marked;
+    PointerHits(blocking, marked);
+    return blocking > 0;
+}
+
+bool GameManager::IsPointerOverInteractable() const {
+    int blocking, marked;
+    PointerHits(blocking, marked);
+    return marked > 0;
 }

@@ -32,6 +32,8 @@ void ClaimNewCannonSkin::Awake() {
         });
 }
 
+void ClaimNewCannonSkin::Hide() { gameObject().SetActive(false); }
+
 void ClaimNewCannonSkin::OnEnable() {
     canClose = false;
     if (closeHint) closeHint->SetActive(false);

@@ -30,5 +30,5 @@ public:
 
 private:
     Routine AllowCloseLater();
-    void Hide() { gameObject().SetActive(false); }
+    void Hide();
 };

@@ -45,9 +45,15 @@ std::vector<Camera*> Camera::allCameras() {
     return out;
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
-float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
+float Camera::aspect() const {
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     Transform& t = transform();
@@ -68,5 +74,6 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     float vx = (screen.x / static_cast<float>(pixelWidth()) - 0.5f) * 2 * halfW;
     float vy = (screen.y / static_cast<float>(pixelHeight()) - 0.5f) * 2 * halfH;
     float r = t.rotation() * kDeg2Rad;
-    return {eye.x + vx * std::cos(r) - vy * std::sin(r), eye.y + vx * std::sin(r) + vy * std::cos(r), eye.z + screen.z};
+    return {eye.x + vx * std::cos(r) - vy * std::sin(r), eye.y + vx * std::sin(r) + vy * std::cos(r),
+            eye.z + screen.z};
 }

@@ -17,23 +17,40 @@ std::vector<Ref<Canvas>>& EnabledCanvases() {
     return canvases;
 }
 
-// Runs over the components by index without copying the list, so a steady frame allocates nothing.
-template <class I, class F>
-void ForEach(GameObject& o, F&& f) {
-    const auto& components = o.components();
-    for (size_t i = 0; i < components.size(); ++i) {
-        Component* c = components[i].get();
-        if (auto* wanted = dynamic_cast<I*>(c); wanted && c->isActiveAndEnabled()) f(*wanted);
-    }
+// Calls each controller of one list of the parts; parts() is asked again at every step because a
+// controller that adds a component rebuilds them.
+template <class I>
+bool Call(const RectTransform& rt, std::vector<Ref<Component>> RectTransform::Parts::*list, void (I::*method)()) {
+    bool any = false;
+    for (size_t i = 0; i < (rt.parts().*list).size(); ++i)
+        if (Component* c = (rt.parts().*list)[i].Get(); c && c->isActiveAndEnabled()) {
+            (dynamic_cast<I*>(c)->*method)();
+            any = true;
+        }
+    return any;
 }
 
-void LayoutTree(GameObject& o) {
+// Top down, each rect computed once and handed to the children.
+void LayoutTree(GameObject& o, const Rect* parentRect) {
     if (!o.activeInHierarchy() || o.IsDestroying()) return;
-    if (RectTransform* rt = o.GetComponent<RectTransform>()) rt->Sync();
-    ForEach<ILayoutSelfController>(o, [](ILayoutSelfController& c) { c.SetLayoutSelf(); });
-    ForEach<ILayoutGroupController>(o, [](ILayoutGroupController& c) { c.SetLayoutChildren(); });
+    const RectTransform* rt = RectTransform::Of(o);
+    Rect own;
+    if (rt) {
+        own = rt->SyncUnder(parentRect);
+        if (Call(*rt, &RectTransform::Parts::selfControllers, &ILayoutSelfController::SetLayoutSelf))
+            own = rt->SyncUnder(parentRect);  // resized
+        Call(*rt, &RectTransform::Parts::groupControllers, &ILayoutGroupController::SetLayoutChildren);
+    }
     Transform& t = o.transform();
-    for (int i = 0; i < t.childCount(); ++i) LayoutTree(t.GetChild(i)->gameObject());
+    for (int i = 0; i < t.childCount(); ++i) LayoutTree(t.GetChild(i)->gameObject(), rt ? &own : nullptr);
+}
+
+// The rect of the object's parent, when the parent is an interface object.
+bool ParentRectOf(GameObject& o, Rect& out) {
+    Transform* parent = o.transform().parent();
+    const RectTransform* prt = parent ? RectTransform::Of(parent->gameObject()) : nullptr;
+    if (prt) out = prt->rect();
+    return prt != nullptr;
 }
 
 struct DrawEntry {
@@ -42,16 +59,20 @@ struct DrawEntry {
     Graphic* graphic;
 };
 
-// Depth first; a canvas that sorts on its own gives its subtree its own order.
+// Depth first; a canvas that sorts on its own gives its subtree its own order. Only interface objects
+// (with a RectTransform) draw.
 void CollectGraphics(GameObject& o, int order, std::vector<DrawEntry>& out) {
     if (!o.activeInHierarchy() || o.IsDestroying()) return;
-    if (const Canvas* c = o.GetComponent<Canvas>()) {
-        if (!c->enabled()) return;
-        if (c->isRootCanvas() || c->overrideSorting()) order = c->sortingOrder();
+    if (const RectTransform* rt = RectTransform::Of(o)) {
+        const RectTransform::Parts& parts = rt->parts();
+        if (const Canvas* c = parts.canvas.Get()) {
+            if (!c->enabled()) return;
+            if (c->isRootCanvas() || c->overrideSorting()) order = c->sortingOrder();
+        }
+        for (const auto& ref : parts.graphics)
+            if (Graphic* g = ref.Get(); g && g->isActiveAndEnabled())
+                out.push_back({order, static_cast<uint32_t>(out.size()), g});
     }
-    ForEach<Graphic>(o, [&](Graphic& g) {
-        if (g.IsDrawn()) out.push_back({order, static_cast<uint32_t>(out.size()), &g});
-    });
     Transform& t = o.transform();
     for (int i = 0; i < t.childCount(); ++i) CollectGraphics(t.GetChild(i)->gameObject(), order, out);
 }
@@ -87,7 +108,12 @@ Canvas* Canvas::rootCanvas() {
 
 float Canvas::scaleFactor() const {
     const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
-    const CanvasScaler* scaler = root->gameObject().GetComponent<CanvasScaler>();
+    // The scaler is asked for on every rect computation: remember it once found.
+    const CanvasScaler* scaler = root->scaler_.Get();
+    if (!scaler) {
+        root->scaler_ = root->gameObject().GetComponent<CanvasScaler>();
+        scaler = root->scaler_.Get();
+    }
     return scaler && scaler->enabled() ? scaler->ScaleFactor() : 1.0f;
 }
 
@@ -108,9 +134,15 @@ void Canvas::PlaceOnScreen() {
 }
 
 void Canvas::UpdateLayout() {
-    Canvas* root = rootCanvas();
-    root->PlaceOnScreen();
-    LayoutTree(gameObject());
+    rootCanvas()->PlaceOnScreen();
+    LayoutSubtree(gameObject());
+}
+
+void Canvas::LayoutSubtree(GameObject& top) {
+    if (RectTransform* rt = RectTransform::Of(top)) rt->Refresh();
+    Rect parentRect;
+    const bool hasParent = ParentRectOf(top, parentRect);
+    LayoutTree(top, hasParent ? &parentRect : nullptr);
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -4,6 +4,8 @@
 #include "platform/Component.h"
 #include "platform/Vec.h"
 
+class CanvasScaler;
+class GameObject;
 class Graphic;
 
 // The interface surface, drawn over the world. A root canvas covers the screen: it places its object at
@@ -37,6 +39,8 @@ public:
     // Places the root canvas and runs the layout of everything under it (rect anchors, size fitters, layout
     // groups), parents before children. Runs every LateUpdate and before pointer events.
     void UpdateLayout();
+    // The layout pass for one object and everything under it, its parents taken as they stand.
+    static void LayoutSubtree(GameObject& top);
     // UpdateLayout on every enabled root canvas.
     static void ForceUpdateCanvases();
 
@@ -50,4 +54,5 @@ public:
 private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
+    mutable Ref<CanvasScaler> scaler_;  // found on first use
 };

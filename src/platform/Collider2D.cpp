@@ -64,12 +64,12 @@ void Collider2D::Attach() {
         attached_ = rb;
         rb->AttachColliderList(*this);
     } else {
-        const Vector3 p = transform().position();
-        syncedPosition_ = p.xy();
-        syncedRotation_ = transform().rotation();
+        const PoseCache::Pose pose = physics_->poses().Get(transform());
+        syncedPosition_ = pose.position;
+        syncedRotation_ = pose.rotation;
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position.Set(p.x, p.y);
+        def.position.Set(syncedPosition_.x, syncedPosition_.y);
         def.angle = syncedRotation_ * kDeg2Rad;
         body_ = physics_->world().CreateBody(&def);
         ownsBody_ = true;
@@ -105,7 +105,7 @@ void Collider2D::RelativePose(Vector2& position, float& degrees) const {
 }
 
 void Collider2D::BuildFixtures() {
-    builtScale_ = transform().lossyScale();
+    builtScale_ = physics_->poses().Scale(transform());
     RelativePose(builtPosition_, builtRotation_);
     ColliderShapeBuilder builder(*this, *body_, builtScale_, builtPosition_, builtRotation_, fixtures_);
     BuildShapes(builder);
@@ -136,8 +136,8 @@ void Collider2D::PrepareStep() {
         layer_ = layer;
         for (b2Fixture* f : fixtures_) f->Refilter();
     }
-    bool rebuild = transform().lossyScale() != builtScale_;
-    if (!ownsBody_ && attached_ && &attached_->gameObject() != &gameObject()) {
+    bool rebuild = physics_->poses().Scale(transform()) != builtScale_;
+    if (bodyElsewhere_) {
         Vector2 p;
         float r;
         RelativePose(p, r);
@@ -145,8 +145,9 @@ void Collider2D::PrepareStep() {
     }
     if (rebuild) Rebuild();
     if (ownsBody_) {
-        const Vector2 p = transform().position().xy();
-        const float r = transform().rotation();
+        const PoseCache::Pose pose = physics_->poses().Get(transform());
+        const Vector2 p = pose.position;
+        const float r = pose.rotation;
         if (p != syncedPosition_ || r != syncedRotation_) {
             syncedPosition_ = p;
             syncedRotation_ = r;

@@ -39,36 +39,59 @@ void ForEachReceiver(GameObject& object, bool stay, F&& call) {
     }
 }
 
-bool AnyReceiver(const GameObject& object) {
-    for (auto& c : object.components())
-        if (c->WantsHook(Component::kCollisionStay)) return true;
-    return false;
-}
-
 }  // namespace
 
 // The collider's object, then its body's object when that is another one.
 template <class F>
 void ContactTracker::ForEachReceiverOf(Collider2D& collider, bool stay, F&& call) {
-    Rigidbody2D* body = collider.bodyElsewhere_ ? collider.attachedRigidbody() : nullptr;
-    if (!body || &body->gameObject() == &collider.gameObject()) {
-        ForEachReceiver(collider.gameObject(), stay, call);
+    if (!collider.bodyElsewhere_) {
+        if (stay) ForEachStayReceiver(collider, call);
+        else ForEachReceiver(collider.gameObject(), false, call);
         return;
     }
-    Ref<GameObject> bodyObject(&body->gameObject());
-    ForEachReceiver(collider.gameObject(), stay, call);
+    Rigidbody2D* body = collider.attachedRigidbody();
+    Ref<GameObject> bodyObject(body ? &body->gameObject() : nullptr);
+    if (stay) ForEachStayReceiver(collider, call);
+    else ForEachReceiver(collider.gameObject(), false, call);
     if (GameObject* o = bodyObject.Get()) ForEachReceiver(*o, stay, call);
 }
 
-// Whether anything on either side takes OnCollisionStay2D; pairs nobody listens to are not gathered.
-bool ContactTracker::WantsStay(const Ref<Collider2D>& a, const Ref<Collider2D>& b) {
-    for (const Collider2D* c : {a.Get(), b.Get()}) {
-        if (!c) continue;
-        if (AnyReceiver(c->gameObject())) return true;
-        if (!c->bodyElsewhere_) continue;
-        if (const Rigidbody2D* body = c->attachedRigidbody(); body && AnyReceiver(body->gameObject())) return true;
+// Stay comes every step for every contact, so the collider remembers which components of its object take
+// it, for as long as the object's component list keeps its length and its last component.
+template <class F>
+void ContactTracker::ForEachStayReceiver(Collider2D& collider, F&& call) {
+    GameObject& object = collider.gameObject();
+    if (object.IsDestroying() || !object.activeInHierarchy()) return;
+    const auto& components = object.components();
+    Collider2D::StayReceivers& known = collider.stayReceivers_;
+    const uintptr_t last = PackHandle(*components.back());
+    if (!known.valid || known.listLength != components.size() || known.lastComponent != last) {
+        known = {};
+        known.listLength = components.size();
+        known.lastComponent = last;
+        known.valid = true;
+        for (auto& c : components) {
+            if (!c->WantsHook(Component::kCollisionStay)) continue;
+            if (known.count == Collider2D::StayReceivers::kMax) {
+                known.valid = false;  // too many to remember: look through them all each time
+                ForEachReceiver(object, true, call);
+                return;
+            }
+            known.items[known.count++] = c.get();
+        }
     }
-    return false;
+    Ref<GameObject> guard(&object);
+    for (uint8_t i = 0; i < known.count; ++i) {
+        Component* c = known.items[i].Get();
+        if (!c || !c->WantsHook(Component::kCollisionStay)) {
+            known.valid = false;
+            continue;
+        }
+        if (c->IsDestroying()) continue;
+        call(*c);
+        if (!guard || object.IsDestroying() || !object.activeInHierarchy()) return;
+        if (!c->WantsHook(Component::kCollisionStay)) known.valid = false;  // did not override it after all
+    }
 }
 
 uint32_t ContactTracker::NewPair() {
@@ -158,6 +181,10 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     ContactState& s = contacts_[ci];
     s = ContactState{};
     s.contact = contact;
+    s.bodyA = fa->GetBody();
+    s.bodyB = fb->GetBody();
+    s.radiusA = fa->GetShape()->m_radius;
+    s.radiusB = fb->GetShape()->m_radius;
     s.pair = pi;
     s.swapped = ha != p.handleA;
     contactIndex_.Insert(reinterpret_cast<uintptr_t>(contact), ci);
@@ -196,7 +223,7 @@ void ContactTracker::PostSolve(b2Contact* contact, const b2ContactImpulse* impul
     // Read while the solver's data is at hand. A contact can be solved twice in one step (the regular
     // solve, then a time-of-impact sub-step): the impulses add up, the place is the latest.
     b2WorldManifold wm;
-    contact->GetWorldManifold(&wm);
+    wm.Initialize(contact->GetManifold(), s.bodyA->GetTransform(), s.radiusA, s.bodyB->GetTransform(), s.radiusB);
     const float flip = s.swapped ? -1.0f : 1.0f;
     s.count = std::min(impulse->count, 2);
     for (int i = 0; i < s.count; ++i) {
@@ -207,7 +234,7 @@ void ContactTracker::PostSolve(b2Contact* contact, const b2ContactImpulse* impul
         p.tangentImpulse += impulse->tangentImpulses[i];
         p.separation = wm.separations[i];
     }
-    const Vector2 va = Velocity(contact->GetFixtureA()->GetBody()), vb = Velocity(contact->GetFixtureB()->GetBody());
+    const Vector2 va = Velocity(s.bodyA), vb = Velocity(s.bodyB);
     s.relativeVelocity = (vb - va) * flip;
 }
 
@@ -227,24 +254,26 @@ void ContactTracker::Snapshot() {
     pending_.clear();
 
     // Contacts the solver visited this step, in its order; a continuing contact it did not visit (both
-    // bodies asleep) has nothing new to report.
+    // bodies asleep) has nothing new to report. A pair touching through one contact (nearly all) is
+    // told straight from that contact's record; the points of an entering pair, or of one touching in
+    // several places, are gathered first.
+    stays_.clear();
     for (const Solved& solved : solved_) {
         const ContactState& s = contacts_[solved.state];
         if (s.contact != solved.contact) continue;  // ended later in the step
         Pair& p = pairs_[s.pair];
         if (p.sensor) continue;
         if (p.eventStep != step_) {
-            p.eventStep = step_;
-            if (!WantsStay(p.a, p.b)) {
-                p.eventIndex = IdMap::kMissing;
+            if (p.touching == 1) {
+                stays_.push_back(solved.state);
                 continue;
             }
+            p.eventStep = step_;
             p.eventIndex = static_cast<uint32_t>(events_.size());
             Event e = EventOf(Kind::Stay, p, s.pair);
             e.relativeVelocity = s.relativeVelocity;
             events_.push_back(e);
         }
-        if (p.eventIndex == IdMap::kMissing) continue;
         for (int i = 0; i < s.count; ++i) items_.push_back({p.eventIndex, s.points[i]});
     }
     solved_.clear();
@@ -257,16 +286,26 @@ void ContactTracker::Snapshot() {
     }
     orphans_.clear();
 
-    // Group the points by event, keeping their order.
-    for (Event& e : events_) e.count = 0;
-    for (const PointItem& it : items_) ++events_[it.event].count;
+    // Group the points by event, keeping their order. Usually each event's points already follow one
+    // another (one contact per pair, met once), and then they are taken as they are.
+    bool grouped = true;
+    uint32_t last = IdMap::kMissing;
+    for (const PointItem& it : items_) {
+        if (it.event != last && last != IdMap::kMissing && events_[it.event].count > 0) grouped = false;
+        if (events_[it.event].count++ == 0) events_[it.event].first = static_cast<uint32_t>(&it - items_.data());
+        last = it.event;
+    }
+    points_.resize(items_.size());
+    if (grouped) {
+        for (size_t i = 0; i < items_.size(); ++i) points_[i] = items_[i].point;
+        return;
+    }
     uint32_t offset = 0;
     for (Event& e : events_) {
         e.first = offset;
         offset += e.count;
         e.count = 0;
     }
-    points_.resize(items_.size());
     for (const PointItem& it : items_) {
         Event& e = events_[it.event];
         points_[e.first + e.count++] = it.point;
@@ -274,59 +313,71 @@ void ContactTracker::Snapshot() {
 }
 
 void ContactTracker::Deliver(const Event& e) {
+    if (e.kind != Kind::TriggerEnter && e.kind != Kind::TriggerExit) {
+        DeliverCollision(e.kind, e.a, e.b, e.ra, e.rb, e.relativeVelocity, points_.data() + e.first,
+                         static_cast<int>(e.count));
+        return;
+    }
+    // A trigger call hands over the other collider itself, so both must still exist.
     Collider2D* ca = e.a.Get();
     Collider2D* cb = e.b.Get();
-    const bool receiveA = ca && !ca->IsDestroying();
-    const bool receiveB = cb && !cb->IsDestroying();
-    switch (e.kind) {
-        case Kind::TriggerEnter:
-        case Kind::TriggerExit: {
-            if (!ca || !cb) return;
-            Ref<Collider2D> refA(ca), refB(cb);
-            const bool enter = e.kind == Kind::TriggerEnter;
-            if (receiveA)
-                ForEachReceiverOf(*ca, false, [&](Component& c) {
-                    if (Collider2D* other = refB.Get()) enter ? c.OnTriggerEnter2D(*other) : c.OnTriggerExit2D(*other);
-                });
-            if (receiveB && refB && !refB->IsDestroying())
-                ForEachReceiverOf(*refB, false, [&](Component& c) {
-                    if (Collider2D* other = refA.Get()) enter ? c.OnTriggerEnter2D(*other) : c.OnTriggerExit2D(*other);
-                });
-            return;
-        }
-        case Kind::Enter:
-        case Kind::Stay:
-        case Kind::Exit: {
-            // Enter and Stay need both colliders; Exit is also told when the other one is already gone.
-            if (e.kind != Kind::Exit && (!ca || !cb)) return;
-            const Ref<Rigidbody2D>& ra = ca ? ca->attached_ : e.ra;
-            const Ref<Rigidbody2D>& rb = cb ? cb->attached_ : e.rb;
-            const ContactPoint2D* points = points_.data() + e.first;
-            const int count = static_cast<int>(e.count);
-            // Stored normals point from A to B; each side sees them pointing at itself.
-            const Collision2D forA(e.b, e.a, rb, ra, e.relativeVelocity, points, count, true);
-            const Collision2D forB(e.a, e.b, ra, rb, -e.relativeVelocity, points, count, false);
-            auto call = [&](const Collision2D& col) {
-                return [&col, kind = e.kind](Component& c) {
-                    if (kind == Kind::Enter) c.OnCollisionEnter2D(col);
-                    else if (kind == Kind::Stay) c.OnCollisionStay2D(col);
-                    else c.OnCollisionExit2D(col);
-                };
-            };
-            const bool stay = e.kind == Kind::Stay;
-            if (receiveA) ForEachReceiverOf(*ca, stay, call(forA));
-            Collider2D* cb2 = e.b.Get();
-            if (receiveB && cb2 && !cb2->IsDestroying()) ForEachReceiverOf(*cb2, stay, call(forB));
-            return;
-        }
+    if (!ca || !cb) return;
+    const bool enter = e.kind == Kind::TriggerEnter;
+    const bool receiveB = !cb->IsDestroying();
+    if (!ca->IsDestroying())
+        ForEachReceiverOf(*ca, false, [&](Component& c) {
+            if (Collider2D* other = e.b.Get()) enter ? c.OnTriggerEnter2D(*other) : c.OnTriggerExit2D(*other);
+        });
+    if (Collider2D* still = e.b.Get(); receiveB && still && !still->IsDestroying())
+        ForEachReceiverOf(*still, false, [&](Component& c) {
+            if (Collider2D* other = e.a.Get()) enter ? c.OnTriggerEnter2D(*other) : c.OnTriggerExit2D(*other);
+        });
+}
+
+void ContactTracker::DeliverCollision(Kind kind, const Ref<Collider2D>& a, const Ref<Collider2D>& b,
+                                      const Ref<Rigidbody2D>& bodyA, const Ref<Rigidbody2D>& bodyB,
+                                      Vector2 relativeVelocity, const ContactPoint2D* points, int count) {
+    Collider2D* ca = a.Get();
+    Collider2D* cb = b.Get();
+    // Enter and Stay need both colliders; Exit is also told when the other one is already gone.
+    if (kind != Kind::Exit && (!ca || !cb)) return;
+    // The bodies they are on now; those they were on as the pair began for a collider that is gone.
+    // Copies: a handler may destroy either collider.
+    const Ref<Rigidbody2D> ra = ca ? ca->attached_ : bodyA;
+    const Ref<Rigidbody2D> rb = cb ? cb->attached_ : bodyB;
+    // Stored normals point from A to B; each side sees them pointing at itself. A side is skipped once
+    // it is on its way out, also when the other side's handler has just destroyed it.
+    const auto call = [kind](const Collision2D& col) {
+        return [&col, kind](Component& c) {
+            if (kind == Kind::Stay) c.OnCollisionStay2D(col);
+            else if (kind == Kind::Enter) c.OnCollisionEnter2D(col);
+            else c.OnCollisionExit2D(col);
+        };
+    };
+    const bool stay = kind == Kind::Stay;
+    if (ca && !ca->IsDestroying()) {
+        const Collision2D forA(b, a, rb, ra, relativeVelocity, points, count, true);
+        ForEachReceiverOf(*ca, stay, call(forA));
+        cb = b.Get();
+    }
+    if (cb && !cb->IsDestroying()) {
+        const Collision2D forB(a, b, ra, rb, -relativeVelocity, points, count, false);
+        ForEachReceiverOf(*cb, stay, call(forB));
     }
 }
 
 void ContactTracker::Dispatch() {
     dispatching_ = true;
     Snapshot();
-    // Events are not added to while delivering: ends caused by handlers wait in pending_ for the next step.
+    // Nothing is added to these while delivering: ends caused by handlers wait in pending_ for the next
+    // step. A handler may end a contact or a pair, but records are only reused inside a step.
     for (const Event& e : events_) Deliver(e);
+    for (uint32_t ci : stays_) {
+        const ContactState& s = contacts_[ci];
+        const Pair& p = pairs_[s.pair];
+        if (!s.contact || p.serial == 0) continue;  // ended by an earlier handler
+        DeliverCollision(Kind::Stay, p.a, p.b, p.ra, p.rb, s.relativeVelocity, s.points, s.count);
+    }
     dispatching_ = false;
 }
 
@@ -338,6 +389,7 @@ void ContactTracker::Clear() {
     freeContact_ = freePair_ = IdMap::kMissing;
     orphans_.clear();
     solved_.clear();
+    stays_.clear();
     pending_.clear();
     events_.clear();
     items_.clear();

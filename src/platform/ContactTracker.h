@@ -8,6 +8,7 @@
 #include "platform/IdMap.h"
 #include "platform/Ref.h"
 
+class b2Body;
 class Collider2D;
 class Rigidbody2D;
 
@@ -15,8 +16,8 @@ class Rigidbody2D;
 // only records (begins, ends, solver impulses); after the step it takes a snapshot of everything that
 // happened and then delivers it, so a callback may destroy, create or change bodies freely: the snapshot
 // holds handles, not Box2D pointers. Calls are made in the order Box2D reports and solves contacts,
-// which depends only on the order bodies were made, never on pointer values. Stay is only gathered for
-// pairs where some component takes it.
+// which depends only on the order bodies were made, never on pointer values. Stay goes only to components
+// that override it.
 //
 // A collider made of several fixtures (a polygon split into convex pieces, a capsule) still gives one
 // Enter, one Stay per step and one Exit per pair of colliders. Contacts that end between steps (a collider
@@ -58,6 +59,10 @@ private:
     };
     struct ContactState {
         b2Contact* contact = nullptr;  // null once ended
+        // Kept from the begin so reading a solved contact touches neither fixtures nor shapes.
+        const b2Body* bodyA = nullptr;
+        const b2Body* bodyB = nullptr;
+        float radiusA = 0, radiusB = 0;
         uint32_t pair = 0;
         bool swapped = false;  // fixture A of the contact belongs to the pair's B
         uint32_t impulseStep = 0;  // step it was last solved in
@@ -90,9 +95,12 @@ private:
     Event EventOf(Kind kind, const Pair& p, uint32_t index) const;
     void Snapshot();
     void Deliver(const Event& e);
+    void DeliverCollision(Kind kind, const Ref<Collider2D>& a, const Ref<Collider2D>& b, const Ref<Rigidbody2D>& ra,
+                          const Ref<Rigidbody2D>& rb, Vector2 relativeVelocity, const ContactPoint2D* points, int count);
     template <class F>
     static void ForEachReceiverOf(Collider2D& collider, bool stay, F&& call);
-    static bool WantsStay(const Ref<Collider2D>& a, const Ref<Collider2D>& b);
+    template <class F>
+    static void ForEachStayReceiver(Collider2D& collider, F&& call);
 
     uint32_t step_ = 0;
     bool inStep_ = false;
@@ -104,6 +112,7 @@ private:
     uint32_t freeContact_ = IdMap::kMissing, freePair_ = IdMap::kMissing;
     std::vector<uint32_t> orphans_;
     std::vector<Solved> solved_;
+    std::vector<uint32_t> stays_;  // contact records of pairs touching through that one contact
     std::vector<Event> pending_, events_;
     std::vector<PointItem> items_;
     std::vector<ContactPoint2D> points_;

@@ -11,7 +11,7 @@ void ContentSizeFitter::Fields(FieldVisitor& visitor) {
 }
 
 void ContentSizeFitter::SetLayoutSelf() {
-    RectTransform* rt = gameObject().GetComponent<RectTransform>();
+    RectTransform* rt = RectTransform::Of(gameObject());
     if (!rt) return;
     const ILayoutElement* element = nullptr;
     for (const auto& c : gameObject().components()) {

@@ -53,14 +53,14 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<Graphic*> all = Canvas::GraphicsInDrawOrder();
     std::vector<Graphic*> hits;
     for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if ((*it)->Raycast(screenPoint)) hits.push_back(*it);
+        if ((*it)->HitTest(screenPoint)) hits.push_back(*it);
     return hits;
 }
 
 GameObject* EventSystem::ObjectAt(Vector2 screenPoint) const {
     Canvas::CollectGraphicsInDrawOrder(drawList_);
     for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it)
-        if ((*it)->Raycast(screenPoint)) return &(*it)->gameObject();
+        if ((*it)->HitTest(screenPoint)) return &(*it)->gameObject();
     return nullptr;
 }
 
@@ -69,9 +69,9 @@ bool EventSystem::IsPointerOverGameObject() const {
 }
 
 void EventSystem::PointerEvents(const Input& input) {
-    // Layout first, so hits see this frame's rects.
-    Canvas::ForceUpdateCanvases();
     const Vector2 position = input.pointerPosition();
+    // Layout first, so hits see this frame's rects (only when the pointer does something).
+    if (input.pointerDown() || pressed_) Canvas::ForceUpdateCanvases();
     data_.delta = position - lastPosition_;
     data_.position = position;
     lastPosition_ = position;

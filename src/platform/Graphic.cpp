@@ -15,7 +15,7 @@ Color Graphic::DrawColor() const {
     return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
 }
 
-RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
 
 Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
@@ -23,21 +23,22 @@ bool Graphic::IsDrawn() const {
     if (!isActiveAndEnabled() || !rectTransform()) return false;
     // Every canvas above must be enabled: switching a canvas off hides all of it.
     bool any = false;
-    for (const Transform* t = &transform(); t; t = t->parent())
-        if (const Canvas* c = t->gameObject().GetComponent<Canvas>()) {
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        const RectTransform* rt = RectTransform::Of(t->gameObject());
+        if (const Canvas* c = rt ? rt->parts().canvas.Get() : nullptr) {
             if (!c->enabled()) return false;
             any = true;
         }
+    }
     return any;
 }
 
 bool Graphic::GetClipRect(Rect& clip) const {
     bool clipped = false;
     for (const Transform* t = transform().parent(); t; t = t->parent()) {
-        const GameObject& o = t->gameObject();
-        const RectMask2D* mask = o.GetComponent<RectMask2D>();
-        const RectTransform* rt = o.GetComponent<RectTransform>();
-        if (!mask || !mask->enabled() || !rt) continue;
+        const RectTransform* rt = RectTransform::Of(t->gameObject());
+        const RectMask2D* mask = rt ? rt->parts().mask.Get() : nullptr;
+        if (!mask || !mask->enabled()) continue;
         const Rect r = rt->WorldRect();
         clip = clipped ? clip.Intersect(r) : r;
         clipped = true;
@@ -45,9 +46,11 @@ bool Graphic::GetClipRect(Rect& clip) const {
     return clipped;
 }
 
-bool Graphic::Raycast(Vector2 screenPoint) const {
-    if (!raycastTarget_ || !IsDrawn()) return false;
-    if (!rectTransform()->ContainsWorldPoint(screenPoint)) return false;
+bool Graphic::Raycast(Vector2 screenPoint) const { return IsDrawn() && HitTest(screenPoint); }
+
+bool Graphic::HitTest(Vector2 screenPoint) const {
+    const RectTransform* rt = rectTransform();
+    if (!raycastTarget_ || !rt || !rt->ContainsWorldPoint(screenPoint)) return false;
     Rect clip;
     return !GetClipRect(clip) || clip.Contains(screenPoint);
 }

@@ -40,6 +40,8 @@ public:
     bool GetClipRect(Rect& clip) const;
     // Whether a screen point hits this graphic: drawn, a raycast target, inside its rect and its clip.
     bool Raycast(Vector2 screenPoint) const;
+    // The same for a graphic known to be drawn (taken from the canvas's draw list).
+    bool HitTest(Vector2 screenPoint) const;
 
 protected:
     Graphic() = default;

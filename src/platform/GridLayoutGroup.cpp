@@ -11,7 +11,7 @@ namespace {
 // The child's rect when the grid places it: active, not being destroyed, an interface object.
 RectTransform* LaidOut(const Transform& child) {
     const GameObject& o = child.gameObject();
-    return o.activeInHierarchy() && !o.IsDestroying() ? o.GetComponent<RectTransform>() : nullptr;
+    return o.activeInHierarchy() && !o.IsDestroying() ? RectTransform::Of(o) : nullptr;
 }
 
 int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
@@ -70,7 +70,7 @@ Vector2 GridLayoutGroup::PreferredSize() const {
         case Constraint::Flexible: {
             columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
             // Rows follow from how many cells fit across the width the grid has now.
-            const RectTransform* rt = gameObject().GetComponent<RectTransform>();
+            const RectTransform* rt = RectTransform::Of(gameObject());
             const float width = rt ? rt->size().x : 0;
             const int across = std::max(1, static_cast<int>(std::floor((width - padding_.left - padding_.right + spacing_.x + 0.001f) /
                                                                         (cellSize_.x + spacing_.x))));
@@ -82,11 +82,12 @@ Vector2 GridLayoutGroup::PreferredSize() const {
 }
 
 void GridLayoutGroup::SetLayoutChildren() {
-    RectTransform* own = gameObject().GetComponent<RectTransform>();
+    RectTransform* own = RectTransform::Of(gameObject());
     if (!own) return;
     const int n = ChildCount();
     if (n == 0) return;
-    const Vector2 size = own->size();
+    const Rect ownRect = own->rect();
+    const Vector2 size = ownRect.size();
 
     int countX, countY;
     if (constraint_ == Constraint::FixedColumnCount) {
@@ -121,14 +122,10 @@ void GridLayoutGroup::SetLayoutChildren() {
         int y = byRow ? i / perLine : i % perLine;
         if (corner % 2 == 1) x = usedX - 1 - x;
         if (corner / 2 == 1) y = usedY - 1 - y;
-        RectTransform& child = *laidOut;
-        child.SetAnchorMin({0, 1});
-        child.SetAnchorMax({0, 1});
-        child.SetSizeDelta(cellSize_);
-        const Vector2 pivot = child.pivot();
+        const Vector2 pivot = laidOut->pivot();
         const float left = startX + (cellSize_.x + spacing_.x) * static_cast<float>(x);
         const float top = startY + (cellSize_.y + spacing_.y) * static_cast<float>(y);
-        child.SetAnchoredPosition({left + cellSize_.x * pivot.x, -top - cellSize_.y * (1 - pivot.y)});
+        laidOut->PlaceIn(ownRect, {0, 1}, {0, 1}, cellSize_, {left + cellSize_.x * pivot.x, -top - cellSize_.y * (1 - pivot.y)});
         ++i;
     }
 }

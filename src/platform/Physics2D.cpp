@@ -190,6 +190,7 @@ bool Physics2D::Step(float dt) {
 
 void Physics2D::PrepareStep(float dt) {
     // Registries only change in OnEnable/OnDisable and destructors, none of which run in here.
+    poses_.Begin();
     for (auto& r : colliders_.items)
         if (Collider2D* c = r.Get()) c->PrepareStep();
     for (auto& r : bodies_.items)
@@ -200,11 +201,14 @@ void Physics2D::PrepareStep(float dt) {
         if (ConstantForce2D* f = r.Get()) f->Apply();
     for (auto& r : effectors_.items)
         if (AreaEffector2D* e = r.Get()) e->Apply(NextEffectorPass());
+    poses_.End();
 }
 
 void Physics2D::FinishStep(float dt) {
+    poses_.Begin();
     for (auto& r : bodies_.items)
         if (Rigidbody2D* b = r.Get()) b->FinishStep();
+    poses_.End();
     for (auto& r : joints_.items)
         if (FixedJoint2D* j = r.Get()) j->FinishStep(dt);
 }

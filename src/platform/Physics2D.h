@@ -6,6 +6,7 @@
 #include "platform/EngineModule.h"
 #include "platform/Physics2DSettings.h"
 #include "platform/PhysicsDebugDraw.h"
+#include "platform/PoseCache.h"
 #include "platform/RaycastHit2D.h"
 #include "platform/Ref.h"
 
@@ -102,6 +103,7 @@ private:
     b2World& world() { return *world_; }
     b2Body& groundBody() { return *ground_; }
     ContactTracker& contacts() { return *contacts_; }
+    PoseCache& poses() { return poses_; }
     // Layer pairs changed: contacts between them are made or dropped at the next step.
     void RefilterLayers(int layerA, int layerB);
     bool ShouldCollide(int layerA, int layerB) const { return settings_.Collides(layerA, layerB); }
@@ -111,6 +113,7 @@ private:
     std::unique_ptr<Callbacks> callbacks_;
     std::unique_ptr<ContactTracker> contacts_;
     std::unique_ptr<b2World> world_;
+    PoseCache poses_;
     b2Body* ground_ = nullptr;
     bool autoSimulation_ = true;
     bool queriesHitTriggers_ = true;

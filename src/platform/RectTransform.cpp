@@ -5,6 +5,9 @@
 #include "platform/Canvas.h"
 #include "platform/FieldVisitor.h"
 #include "platform/GameObject.h"
+#include "platform/Graphic.h"
+#include "platform/Layout.h"
+#include "platform/RectMask2D.h"
 
 void RectTransform::Fields(FieldVisitor& visitor) {
     Sync();
@@ -22,49 +25,94 @@ void RectTransform::Fields(FieldVisitor& visitor) {
 
 void RectTransform::Awake() { Sync(); }
 
-RectTransform* RectTransform::ParentRect() const {
-    Transform* parent = transform().parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+RectTransform* RectTransform::Of(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (c.get() == &object.transform()) continue;  // every object has one; no need to ask it
+        if (auto* rt = dynamic_cast<RectTransform*>(c.get())) return rt;
+    }
+    return nullptr;
 }
 
-Rect RectTransform::rect() const {
+const RectTransform::Parts& RectTransform::parts() const {
+    const auto& components = gameObject().components();
+    if (partsFor_ == components.size()) return parts_;
+    parts_ = Parts{};
+    for (const auto& owned : components) {
+        Component* c = owned.get();
+        if (c == this || c == &gameObject().transform()) continue;
+        if (auto* canvas = dynamic_cast<Canvas*>(c)) parts_.canvas = canvas;
+        else if (auto* mask = dynamic_cast<RectMask2D*>(c)) parts_.mask = mask;
+        if (auto* g = dynamic_cast<Graphic*>(c)) parts_.graphics.emplace_back(g);
+        if (dynamic_cast<ILayoutSelfController*>(c)) parts_.selfControllers.emplace_back(c);
+        if (dynamic_cast<ILayoutGroupController*>(c)) parts_.groupControllers.emplace_back(c);
+    }
+    partsFor_ = components.size();
+    return parts_;
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    Transform* parent = transform().parent();
+    if (!parent) return nullptr;
+    if (parentRectOf_.Get() == parent)
+        if (RectTransform* cached = parentRect_.Get()) return cached;
+    RectTransform* rt = Of(parent->gameObject());
+    parentRect_ = rt;
+    parentRectOf_ = parent;
+    return rt;
+}
+
+Rect RectTransform::RectFor(const Rect* parentRect) const {
     Vector2 size;
-    const Canvas* canvas = gameObject().GetComponent<Canvas>();
-    if (canvas && canvas->isRootCanvas()) {
-        size = canvas->ReferenceSize();
+    if (parentRect) {
+        size = Scale(parentRect->size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    } else if (const Canvas* canvas = parts().canvas.Get(); canvas && canvas->isRootCanvas()) {
+        size = canvas->ReferenceSize();  // a root canvas covers the screen
     } else {
-        const RectTransform* parent = ParentRect();
-        const Vector2 parentSize = parent ? parent->size() : Vector2{};
-        size = Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+        size = sizeDelta_;
     }
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::AnchorPoint() const {
+Rect RectTransform::rect() const {
     const RectTransform* parent = ParentRect();
-    if (!parent) return {};
+    if (!parent) return RectFor(nullptr);
     const Rect pr = parent->rect();
-    const Vector2 boxMin = pr.min() + Scale(pr.size(), anchorMin_);
-    const Vector2 boxMax = pr.min() + Scale(pr.size(), anchorMax_);
+    return RectFor(&pr);
+}
+
+Vector2 RectTransform::AnchorPointIn(const Rect* pr) const {
+    if (!pr) return {};
+    const Vector2 boxMin = pr->min() + Scale(pr->size(), anchorMin_);
+    const Vector2 boxMax = pr->min() + Scale(pr->size(), anchorMax_);
     return boxMin + Scale(boxMax - boxMin, pivot_);
 }
 
-void RectTransform::Sync() const {
+Rect RectTransform::SyncUnder(const Rect* parentRect) const {
     Transform* parent = transform().parent();
-    const Vector2 anchor = AnchorPoint();
+    const Vector2 anchor = AnchorPointIn(parentRect);
     if (!synced_ || syncedParent_.Get() != parent) {
         // First look, or a new parent: the local position as it stands is measured from here on.
         syncedAnchor_ = anchor;
         syncedParent_ = parent;
         synced_ = true;
+    } else if (anchor != syncedAnchor_) {
+        Vector3 local = transform().localPosition();
+        local.x += anchor.x - syncedAnchor_.x;
+        local.y += anchor.y - syncedAnchor_.y;
+        transform().SetLocalPosition(local);
+        syncedAnchor_ = anchor;
+    }
+    return RectFor(parentRect);
+}
+
+void RectTransform::Sync() const {
+    const RectTransform* parent = ParentRect();
+    if (!parent) {
+        SyncUnder(nullptr);
         return;
     }
-    if (anchor == syncedAnchor_) return;
-    Vector3 local = transform().localPosition();
-    local.x += anchor.x - syncedAnchor_.x;
-    local.y += anchor.y - syncedAnchor_.y;
-    transform().SetLocalPosition(local);
-    syncedAnchor_ = anchor;
+    const Rect pr = parent->rect();
+    SyncUnder(&pr);
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -104,6 +152,18 @@ void RectTransform::SetOffsetMax(Vector2 v) {
     SetAnchoredPosition(position + Scale(offset, pivot_));
 }
 
+void RectTransform::PlaceIn(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta,
+                            Vector2 anchoredPosition) {
+    SyncUnder(&parentRect);
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    sizeDelta_ = sizeDelta;
+    syncedAnchor_ = AnchorPointIn(&parentRect);
+    const Vector3 local = transform().localPosition();
+    const Vector3 placed{syncedAnchor_.x + anchoredPosition.x, syncedAnchor_.y + anchoredPosition.y, local.z};
+    if (!(placed == local)) transform().SetLocalPosition(placed);
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const RectTransform* parent = ParentRect();
     const Vector2 parentSize = parent ? parent->size() : Vector2{};
@@ -111,16 +171,20 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     else sizeDelta_.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
 }
 
-void RectTransform::Refresh() const {
+void RectTransform::Refresh() const { RefreshChain(); }
+
+Rect RectTransform::RefreshChain() const {
     // Top of the rect chain first: each level's anchor point depends on the rect above it.
-    if (const RectTransform* parent = ParentRect()) parent->Refresh();
-    else if (Canvas* canvas = gameObject().GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) canvas->PlaceOnScreen();
-    Sync();
+    if (const RectTransform* parent = ParentRect()) {
+        const Rect pr = parent->RefreshChain();
+        return SyncUnder(&pr);
+    }
+    if (Canvas* canvas = parts().canvas.Get(); canvas && canvas->isRootCanvas()) canvas->PlaceOnScreen();
+    return SyncUnder(nullptr);
 }
 
 void RectTransform::GetWorldCorners(Vector2 corners[4]) const {
-    Refresh();
-    const Rect r = rect();
+    const Rect r = RefreshChain();
     const Transform& t = transform();
     corners[0] = t.TransformPoint({r.xMin(), r.yMin()});
     corners[1] = t.TransformPoint({r.xMax(), r.yMin()});
@@ -140,8 +204,8 @@ Rect RectTransform::WorldRect() const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 p) const {
-    Refresh();
+    const Rect r = RefreshChain();
     const Vector3 s = transform().lossyScale();
     if (s.x == 0 || s.y == 0) return false;  // collapsed (popping in from scale 0): nothing to hit
-    return rect().Contains(transform().InverseTransformPoint(p));
+    return r.Contains(transform().InverseTransformPoint(p));
 }

@@ -66,9 +66,9 @@ void Rigidbody2D::OnDisable() {
 
 void Rigidbody2D::CreateBody() {
     if (body_ || IsDestroying()) return;
-    const Transform& t = transform();
-    syncedPosition_ = t.position().xy();
-    syncedRotation_ = t.rotation();
+    const PoseCache::Pose pose = physics_->poses().Get(transform());
+    syncedPosition_ = pose.position;
+    syncedRotation_ = pose.rotation;
     b2BodyDef def;
     def.type = ToBox2D(bodyType_);
     def.position.Set(syncedPosition_.x, syncedPosition_.y);
@@ -140,7 +140,8 @@ void Rigidbody2D::ApplyMassSettings() {
         md.mass = mass_;
     }
     if (customCenterOfMass_) md.center.Set(centerOfMass_.x, centerOfMass_.y);
-    md.I = inertia + md.mass * b2Dot(md.center, md.center);
+    // A body left without colliders has no rotational inertia; Box2D refuses one made of the offset alone.
+    md.I = inertia > 0 ? inertia + md.mass * b2Dot(md.center, md.center) : 0;
     body_->SetMassData(&md);
 }
 
@@ -336,9 +337,9 @@ void Rigidbody2D::PrepareStep(float dt) {
 }
 
 void Rigidbody2D::SyncFromTransform() {
-    const Transform& t = transform();
-    const Vector2 p = t.parent() ? t.position().xy() : t.localPosition().xy();
-    const float r = t.rotation();
+    const PoseCache::Pose pose = physics_->poses().Get(transform());
+    const Vector2 p = pose.position;
+    const float r = pose.rotation;
     if (p == syncedPosition_ && r == syncedRotation_) return;
     syncedPosition_ = p;
     syncedRotation_ = r;
@@ -378,18 +379,8 @@ void Rigidbody2D::FinishStep() {
 
 void Rigidbody2D::SyncToTransform() {
     const b2Vec2& p = body_->GetPosition();
-    const float degrees = body_->GetAngle() * kRad2Deg;
-    Transform& t = transform();
-    if (!t.parent()) {
-        t.SetLocalPosition({p.x, p.y, t.localPosition().z});
-        t.SetLocalRotation(degrees);
-        syncedPosition_ = {p.x, p.y};
-        syncedRotation_ = degrees;
-        return;
-    }
-    t.SetPosition({p.x, p.y, t.position().z});
-    t.SetRotation(degrees);
-    // What the transform gives back is what the next step compares against.
-    syncedPosition_ = t.position().xy();
-    syncedRotation_ = t.rotation();
+    // What the transform reads back as is what the next step compares against.
+    const PoseCache::Pose pose = physics_->poses().Set(transform(), {p.x, p.y}, body_->GetAngle() * kRad2Deg);
+    syncedPosition_ = pose.position;
+    syncedRotation_ = pose.rotation;
 }

@@ -62,7 +62,7 @@ void ScrollRect::OnDisable() {
 
 RectTransform* ScrollRect::viewport() const {
     if (RectTransform* v = viewport_.Get()) return v;
-    return gameObject().GetComponent<RectTransform>();
+    return RectTransform::Of(gameObject());
 }
 
 void ScrollRect::UpdateBounds() {
@@ -198,8 +198,8 @@ void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 void ScrollRect::LateUpdate() {
     RectTransform* content = content_.Get();
     if (!content) return;
-    // Sizes from this frame's layout (items added in Update), as the canvas would only lay out later.
-    if (Canvas* canvas = gameObject().GetComponentInParent<Canvas>()) canvas->rootCanvas()->UpdateLayout();
+    // The content's size from this frame's items (added in Update): the canvas lays out only later.
+    Canvas::LayoutSubtree(content->gameObject());
     UpdateBounds();
     const float dt = Time::unscaledDeltaTime();
     const Vector2 offset = CalculateOffset({});

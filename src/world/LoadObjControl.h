@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/Vec.h"
 #include "world/PhysicTriggerGroup.h"
 
 class FixedJoint2D;

@@ -58,10 +58,12 @@ void PhysicImpulse::Impact(const Collision2D& collision) {
 
     float impulse = 0;
     for (int i = 0; i < collision.contactCount(); ++i) impulse = std::max(impulse, collision.GetContact(i).normalImpulse);
-    const float scale = hitter ? ImpactScaleOf(*hitter) : 1.0f;
-    // A hit is measured on top of the threshold already passed.
+    ApplyDamage(HitValue(impulse, hitter ? ImpactScaleOf(*hitter) : 1.0f));
+}
+
+float PhysicImpulse::HitValue(float impulse, float scale) const {
     const float passed = stage > 0 && stage <= StageCount() ? thresholds[stage - 1] : 0.0f;
-    ApplyDamage(impulse * scale + passed);
+    return impulse * scale + passed;
 }
 
 float PhysicImpulse::ImpactScaleOf(const GameObject& hitter) const {

@@ -31,6 +31,9 @@ public:
 
     // Moves at most once per call, to the highest stage whose threshold value exceeds (strictly).
     void ApplyDamage(float value);
+    // What a contact of that impulse and impact scale deals: measured on top of the threshold already
+    // passed.
+    float HitValue(float impulse, float scale) const;
     void OnSawHit() override { ApplyDamage(kSawDamage); }
     // The piece's point value to the score, at its position.
     void AwardPoints();

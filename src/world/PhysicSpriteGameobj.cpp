@@ -7,6 +7,8 @@ void PhysicSpriteGameobj::Awake() {
     PhysicImpulse::Awake();
     renderers.clear();
     for (SpriteRenderer* r : gameObject().GetComponentsInChildren<SpriteRenderer>(true)) renderers.emplace_back(r);
+    // Only the look of the stage it is in shows, whatever the template left enabled.
+    ShowStage(stage);
 }
 
 void PhysicSpriteGameobj::ShowStage(int newStage) {

@@ -41,8 +41,8 @@ protected:
     // Runs the game binary with the test's assets and a fresh data directory.
     RunResult Zorbel(const std::string& args, const std::string& prefix = "") const {
         std::string log = Path("run.log");
-        std::string cmd = prefix + Quote(ZORBEL_BINARY) + " --data-dir " + Quote(Path("data")) + " " + args + " >" +
-                          Quote(log) + " 2>&1";
+        std::string cmd = prefix + Quote(ZORBEL_BINARY) + " --data-dir " + Quote(Path("data")) + " " + args +
+                          " >" + Quote(log) + " 2>&1";
         RunResult run;
         int rc = std::system(cmd.c_str());
         run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -83,15 +83,22 @@ Rgb Around(const ImageRGBA& image, int cx, int cy, int half = 6) {
     return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
 }
 
-bool IsPlaceholder(Rgb c) { return c.r > 150 && c.b > 150 && c.g < 80; }
+bool IsPlaceholder(Rgb c) {
+    return c.r > 150 && c.b > 150 && c.g < 80;
+}
 
 // World point of the sample (camera at the origin, 5 units half height) to pixel from the top left of a
 // 1920x1080 picture.
-int PixelX(float wx) { return static_cast<int>(960 + wx * 108); }
-int PixelY(float wy) { return static_cast<int>(540 - wy * 108); }
+int PixelX(float wx) {
+    return static_cast<int>(960 + wx * 108);
+}
+int PixelY(float wy) {
+    return static_cast<int>(540 - wy * 108);
+}
 
 TEST_F(FrontEndTest, HeadlessScreenshotShowsTheSampleScene) {
-    RunResult run = Zorbel("--headless --scene Samples/Showcase --frames 120 --screenshot " + Quote(Path("shot.png")));
+    RunResult run =
+        Zorbel("--headless --scene Samples/Showcase --frames 120 --screenshot " + Quote(Path("shot.png")));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << "missing art? " << run.output;
@@ -127,6 +134,17 @@ TEST_F(FrontEndTest, HeadlessScreenshotShowsTheSampleScene) {
     EXPECT_GT(button.g, button.r + 40);
     EXPECT_GT(button.g, button.b + 60);
 
+    // Three stars: one whole, one filled radially (65 % clockwise from the top, so its upper-left arm is
+    // missing), one grey.
+    Rgb whole = Around(shot, 1320 - 33, 519, 2), cut = Around(shot, 1500 - 33, 519, 2);
+    Rgb kept = Around(shot, 1500 + 33, 519, 2);
+    EXPECT_GT(whole.r, whole.b + 80);
+    EXPECT_LT(cut.r - cut.b, 50);  // the cream panel behind
+    EXPECT_GT(kept.r, kept.b + 80);
+    Rgb grey = Around(shot, 1680, 530, 2);
+    EXPECT_LT(std::abs(grey.r - grey.b), 8);
+    EXPECT_LT(std::abs(grey.r - grey.g), 8);
+
     // The scroll view clips its list: a row below the viewport is not drawn over the panel edge.
     Rgb belowView = Around(shot, 1300, 1040, 3);
     Rgb insideView = Around(shot, 1300, 760, 3);
@@ -143,9 +161,10 @@ TEST_F(FrontEndTest, ScriptedClickRunsTheButtonHandler) {
           "wait 2\n"
           "up 1500 290\n"
           "wait 2\n"
-          "screenshot " + Path("clicked.png") + "\n");
-    RunResult run = Zorbel("--headless --scene Samples/Showcase --script " + Quote(Path("click.txt")) + " --dump-settings " +
-                     Quote(Path("dump.json")));
+          "screenshot " +
+              Path("clicked.png") + "\n");
+    RunResult run = Zorbel("--headless --scene Samples/Showcase --script " + Quote(Path("click.txt")) +
+                           " --dump-settings " + Quote(Path("dump.json")));
     ASSERT_EQ(run.status, 0) << run.output;
     std::ifstream dump(Path("dump.json"));
     std::stringstream text;
@@ -181,13 +200,19 @@ TEST_F(FrontEndTest, SameScriptSameFrame) {
     }
     ASSERT_FALSE(pictures[0].empty());
     EXPECT_TRUE(pictures[0] == pictures[1]);
-    // The drag moved the list: the first row's coin is no longer where it started.
+    // The drag moved the list: much of the scroll view's inside differs from an undragged run's.
     ImageRGBA dragged = Load(Path("drag0.png"));
-    RunResult still = Zorbel("--headless --scene Samples/Showcase --frames 14 --screenshot " + Quote(Path("still.png")));
+    RunResult still =
+        Zorbel("--headless --scene Samples/Showcase --frames 14 --screenshot " + Quote(Path("still.png")));
     ASSERT_EQ(still.status, 0) << still.output;
     ImageRGBA before = Load(Path("still.png"));
-    Rgb a = Around(before, 1290, 710, 4), b = Around(dragged, 1290, 710, 4);
-    EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 60);
+    long changed = 0, total = 0;
+    for (int y = 660; y < 960; y += 4)
+        for (int x = 1240; x < 1760; x += 4, ++total) {
+            Rgb p = At(before, x, y), q = At(dragged, x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++changed;
+        }
+    EXPECT_GT(changed, total / 10);
 }
 
 TEST_F(FrontEndTest, BadRunsFailWithAReason) {
@@ -197,7 +222,8 @@ TEST_F(FrontEndTest, BadRunsFailWithAReason) {
         int status;
         std::string says;
     } cases[] = {
-        {"--headless --scene Samples/Showcase --script " + Quote(Path("bad.txt")), 1, "no object at that path"},
+        {"--headless --scene Samples/Showcase --script " + Quote(Path("bad.txt")), 1,
+         "no object at that path"},
         {"--headless --scene Samples/NoSuchScene --frames 1", 1, "Samples/NoSuchScene"},
         {"--headless --scene Samples/Showcase", 2, "needs --frames N or --script FILE"},
         {"--headless --frames x", 2, "--frames needs a count"},
@@ -214,8 +240,9 @@ TEST_F(FrontEndTest, BadRunsFailWithAReason) {
 // X server can be started (xvfb-run is in Debian's xvfb package).
 TEST_F(FrontEndTest, WindowDrawsTheSceneUnderAVirtualDisplay) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run not installed";
-    RunResult run = Zorbel("--scene Samples/Showcase --frames 30 --size 960x540 --screenshot " + Quote(Path("window.png")),
-                     "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' ");
+    RunResult run = Zorbel(
+        "--scene Samples/Showcase --frames 30 --size 960x540 --screenshot " + Quote(Path("window.png")),
+        "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' ");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("window: 30 frames"), std::string::npos) << run.output;
     ImageRGBA shot = Load(Path("window.png"));

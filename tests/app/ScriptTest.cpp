@@ -130,9 +130,10 @@ struct FakeHost : ScriptHost {
 TEST(ScriptPlayer, StepsLandOnTheirFramesAtScreenScale) {
     std::vector<ScriptStep> steps;
     std::string error;
-    ASSERT_TRUE(ParseScript("down 960 540\nwait 2\nmove 0 0\nup 1920 1080\nwait 1\ntap\nclick Canvas/button\n"
-                            "click Canvas/missing\nscreenshot a.png\npause\nresume\nquit\nwait 5\n",
-                            steps, error));
+    ASSERT_TRUE(
+        ParseScript("down 960 540\nwait 2\nmove 0 0\nup 1920 1080\nwait 1\ntap\nclick Canvas/button\n"
+                    "click Canvas/missing\nscreenshot a.png\npause\nresume\nquit\nwait 5\n",
+                    steps, error));
     Engine engine;
     FakeHost host;
     ScriptPlayer player(steps);
@@ -177,9 +178,10 @@ TEST(ScriptPlayer, ReferencePixelsMapBothWays) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    const char* argv[] = {"zorbel", "--map", "12", "--mode", "hard", "--headless", "--frames", "120",
-                          "--script", "s.txt", "--screenshot", "shot.png", "--data-dir", "d",
-                          "--dump-settings", "dump.json", "--size", "1080x1920"};
+    const char* argv[] = {"zorbel",       "--map",    "12",         "--mode",   "hard",
+                          "--headless",   "--frames", "120",        "--script", "s.txt",
+                          "--screenshot", "shot.png", "--data-dir", "d",        "--dump-settings",
+                          "dump.json",    "--size",   "1080x1920"};
     AppOptions o;
     std::string error;
     ASSERT_TRUE(ParseCommandLine(static_cast<int>(std::size(argv)), argv, o, error)) << error;

@@ -165,4 +165,11 @@ TEST_F(UiRectTest, TemplatesBuildWiredInterfaces) {
     Frames(1);
     EXPECT_FLOAT_EQ(scroll->content()->size().y, 600);
     EXPECT_NE(root.Find("ShopPanel/list/viewport")->GetComponent<RectMask2D>(), nullptr);
+
+    // A copy of a live panel lands in the same place, its references inside the copy.
+    GameObject& copy = Instantiate(*root.Find("ShopPanel"), &root.transform());
+    auto* copiedClose = copy.Find("closeButton")->GetComponent<RectTransform>();
+    ExpectRect(copiedClose->WorldRect(), 1600 - 60 * s - 200 * s, 1200 - 30 * s - 100 * s, 200 * s, 100 * s, "copied button");
+    auto* copiedScroll = copy.Find("list")->GetComponent<ScrollRect>();
+    EXPECT_EQ(&copiedScroll->content()->gameObject(), copy.Find("list/viewport/content"));
 }

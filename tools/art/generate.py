@@ -21,6 +21,7 @@ import cannon  # noqa: E402
 import effects  # noqa: E402
 import ui  # noqa: E402
 import backgrounds  # noqa: E402
+import comic  # noqa: E402
 import sheet  # noqa: E402
 
 GROUPS = [
@@ -30,6 +31,7 @@ GROUPS = [
     ('effects', effects.generate),
     ('ui', ui.generate),
     ('backgrounds', backgrounds.generate),
+    ('comic', comic.generate),  # composed from the groups above, so last
 ]
 
 

@@ -12,7 +12,9 @@ namespace {
 constexpr int kStartChannels = 32;
 constexpr int kMaxChannels = 256;
 
-int Volume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int Volume(float gain) {
+    return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
@@ -22,7 +24,8 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning(std::string("sound: cannot open the audio device (") + Mix_GetError() + "); playing silently");
+        Log::Warning(std::string("sound: cannot open the audio device (") + Mix_GetError() +
+                     "); playing silently");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -87,4 +90,6 @@ void MixerAudioBackend::SetGain(uint64_t voice, float gain) {
     if (channel >= 0) Mix_Volume(channel, Volume(gain));
 }
 
-bool MixerAudioBackend::IsPlaying(uint64_t voice) const { return ChannelOf(voice) >= 0; }
+bool MixerAudioBackend::IsPlaying(uint64_t voice) const {
+    return ChannelOf(voice) >= 0;
+}

@@ -33,5 +33,5 @@ private:
     int ChannelOf(uint64_t voice) const;
 
     std::map<std::string, Mix_Chunk*> chunks_;  // by file; null for a file that does not decode
-    std::vector<uint64_t> channelVoice_;       // voice last started on each channel
+    std::vector<uint64_t> channelVoice_;        // voice last started on each channel
 };

@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <numeric>
 
 #include "AppLoop.h"
+#include "InterfaceLookup.h"
 #include "audio/MixerAudioBackend.h"
 #include "platform/Audio.h"
-#include "InterfaceLookup.h"
 #include "platform/Clipboard.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -20,9 +19,13 @@ namespace {
 constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
 constexpr size_t kFrameTimeWindow = 60;
 
-int TargetFrameRate() { return 60; }
+// The rate the game asks for at start-up; it moves to the platform's device settings once they carry one.
+constexpr int kTargetFrameRate = 60;
 
-double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
 }  // namespace
 
 DesktopFrontEnd::DesktopFrontEnd(Engine& engine, AppLoop& loop, const AppOptions& options, Fonts& fonts)
@@ -101,7 +104,9 @@ void DesktopFrontEnd::UpdateScreenSize() {
     Screen::SetSize(width_, height_);
 }
 
-Vector2 DesktopFrontEnd::ScreenSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+Vector2 DesktopFrontEnd::ScreenSize() const {
+    return {static_cast<float>(width_), static_cast<float>(height_)};
+}
 
 void DesktopFrontEnd::SetPaused(bool paused) {
     if (paused == loop_.paused()) return;
@@ -110,7 +115,9 @@ void DesktopFrontEnd::SetPaused(bool paused) {
     recorder_.Simple(paused ? ScriptStep::Kind::Pause : ScriptStep::Kind::Resume);
 }
 
-void DesktopFrontEnd::Quit() { loop_.RequestQuit(); }
+void DesktopFrontEnd::Quit() {
+    loop_.RequestQuit();
+}
 
 bool DesktopFrontEnd::InterfaceCentre(const std::string& path, Vector2& centre, std::string& error) {
     return FindInterfaceCentre(engine_.scene(), path, centre, error);
@@ -128,8 +135,8 @@ void DesktopFrontEnd::Pointer(int kind, int windowX, int windowY) {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     Vector2 p{static_cast<float>(windowX) * static_cast<float>(width_) / static_cast<float>(std::max(1, ww)),
-              static_cast<float>(height_) -
-                  static_cast<float>(windowY) * static_cast<float>(height_) / static_cast<float>(std::max(1, wh))};
+              static_cast<float>(height_) - static_cast<float>(windowY) * static_cast<float>(height_) /
+                                                static_cast<float>(std::max(1, wh))};
     auto k = static_cast<Input::EventKind>(kind);
     engine_.input().QueuePointer(k, p);
     Vector2 ref = ScriptPlayer::ToReference(p, ScreenSize());
@@ -232,7 +239,8 @@ std::string DesktopFrontEnd::FrameTimeText() const {
     }
     double n = static_cast<double>(recent_.size());
     char buf[160];
-    std::snprintf(buf, sizeof buf, "frame %.1f ms (%.0f fps)  game %.1f  draw %.1f  present %.1f  worst %.1f ms",
+    std::snprintf(buf, sizeof buf,
+                  "frame %.1f ms (%.0f fps)  game %.1f  draw %.1f  present %.1f  worst %.1f ms",
                   frame / n * 1000, frame > 0 ? n / frame : 0.0, game / n * 1000, draw / n * 1000,
                   present / n * 1000, worst * 1000);
     return buf;
@@ -241,11 +249,12 @@ std::string DesktopFrontEnd::FrameTimeText() const {
 std::string DesktopFrontEnd::RunSummary() const {
     char buf[200];
     double n = std::max(1.0, static_cast<double>(framesDrawn_));
-    std::snprintf(buf, sizeof buf,
-                  "window: %ld frames in %.1f s, %.1f fps on average (%.1f ms drawing, %.1f ms presenting a frame), "
-                  "%ld late",
-                  framesDrawn_, runSeconds_, runSeconds_ > 0 ? static_cast<double>(framesDrawn_) / runSeconds_ : 0.0,
-                  drawSeconds_ / n * 1000, presentSeconds_ / n * 1000, lateFrames_);
+    std::snprintf(
+        buf, sizeof buf,
+        "window: %ld frames in %.1f s, %.1f fps on average (%.1f ms drawing, %.1f ms presenting a frame), "
+        "%ld late",
+        framesDrawn_, runSeconds_, runSeconds_ > 0 ? static_cast<double>(framesDrawn_) / runSeconds_ : 0.0,
+        drawSeconds_ / n * 1000, presentSeconds_ / n * 1000, lateFrames_);
     return buf;
 }
 
@@ -266,7 +275,8 @@ int DesktopFrontEnd::Run() {
         if (minimised_) {
             SDL_WaitEventTimeout(nullptr, 100);  // nothing to draw: sleep until the window comes back
         } else {
-            frame_->Draw(engine_.scene(), width_, height_, {physicsDebug_, showFrameTime_ ? FrameTimeText() : ""});
+            frame_->Draw(engine_.scene(), width_, height_,
+                         {physicsDebug_, showFrameTime_ ? FrameTimeText() : ""});
             sample.draw = Now() - t1;
             double t2 = Now();
             SDL_RenderPresent(renderer_);
@@ -276,7 +286,7 @@ int DesktopFrontEnd::Run() {
             presentSeconds_ += sample.present;
         }
         // Pace to the target frame rate; vsync may already have waited for most of it.
-        const double target = 1.0 / std::max(1, TargetFrameRate());
+        const double target = 1.0 / kTargetFrameRate;
         double now = Now();
         if (now - last < target) {
             double rest = target - (now - last);
@@ -293,6 +303,8 @@ int DesktopFrontEnd::Run() {
         if (!more) break;
     }
     runSeconds_ = Now() - start;
+    recorder_.SetFrame(loop_.frame());
+    recorder_.Close();
     int status = 0;
     if (!options_.screenshotFile.empty()) {
         std::string error;

@@ -13,6 +13,12 @@ struct HeadlessFrontEnd::Surface {
     SDL_Surface* pixels = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<FrameRenderer> frame;
+
+    ~Surface() {
+        frame.reset();  // its textures belong to the renderer
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (pixels) SDL_FreeSurface(pixels);
+    }
 };
 
 HeadlessFrontEnd::HeadlessFrontEnd(Engine& engine, AppLoop& loop, const AppOptions& options, Fonts& fonts)
@@ -22,18 +28,18 @@ HeadlessFrontEnd::HeadlessFrontEnd(Engine& engine, AppLoop& loop, const AppOptio
     Screen::SetSize(width_, height_);
 }
 
-HeadlessFrontEnd::~HeadlessFrontEnd() {
-    if (!surface_) return;
-    surface_->frame.reset();
-    if (surface_->renderer) SDL_DestroyRenderer(surface_->renderer);
-    if (surface_->pixels) SDL_FreeSurface(surface_->pixels);
-    delete surface_;
+HeadlessFrontEnd::~HeadlessFrontEnd() = default;
+
+Vector2 HeadlessFrontEnd::ScreenSize() const {
+    return {static_cast<float>(width_), static_cast<float>(height_)};
 }
 
-Vector2 HeadlessFrontEnd::ScreenSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
-
-void HeadlessFrontEnd::SetPaused(bool paused) { loop_.SetPaused(paused); }
-void HeadlessFrontEnd::Quit() { loop_.RequestQuit(); }
+void HeadlessFrontEnd::SetPaused(bool paused) {
+    loop_.SetPaused(paused);
+}
+void HeadlessFrontEnd::Quit() {
+    loop_.RequestQuit();
+}
 
 bool HeadlessFrontEnd::InterfaceCentre(const std::string& path, Vector2& centre, std::string& error) {
     return FindInterfaceCentre(engine_.scene(), path, centre, error);
@@ -42,11 +48,12 @@ bool HeadlessFrontEnd::InterfaceCentre(const std::string& path, Vector2& centre,
 bool HeadlessFrontEnd::Screenshot(const std::string& file, std::string& error) {
     if (!surface_) {
         // Made on first use: a run without screenshots needs no renderer at all.
-        surface_ = new Surface;
+        surface_ = std::make_unique<Surface>();
         surface_->pixels = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
         if (surface_->pixels) surface_->renderer = SDL_CreateSoftwareRenderer(surface_->pixels);
         if (!surface_->renderer) {
             error = std::string("no off-screen renderer: ") + SDL_GetError();
+            surface_.reset();
             return false;
         }
         surface_->frame = std::make_unique<FrameRenderer>(surface_->renderer, fonts_);

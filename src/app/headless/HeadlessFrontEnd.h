@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "ScriptPlayer.h"
@@ -26,11 +27,11 @@ public:
     bool InterfaceCentre(const std::string& path, Vector2& centre, std::string& error) override;
 
 private:
-    struct Surface;
+    struct Surface;  // the off-screen picture and its software renderer, made by the first screenshot
     Engine& engine_;
     AppLoop& loop_;
     const AppOptions& options_;
     Fonts& fonts_;
     int width_, height_;
-    Surface* surface_ = nullptr;
+    std::unique_ptr<Surface> surface_;
 };

@@ -14,11 +14,16 @@ namespace {
 
 Color ShapeColour(PhysicsDebugShape::Kind kind) {
     switch (kind) {
-        case PhysicsDebugShape::Kind::Static: return {0.3f, 0.9f, 0.3f, 1};
-        case PhysicsDebugShape::Kind::Kinematic: return {0.4f, 0.6f, 1.0f, 1};
-        case PhysicsDebugShape::Kind::Dynamic: return {1.0f, 0.55f, 0.2f, 1};
-        case PhysicsDebugShape::Kind::Sleeping: return {0.6f, 0.6f, 0.6f, 1};
-        case PhysicsDebugShape::Kind::Trigger: return {1.0f, 0.9f, 0.2f, 1};
+        case PhysicsDebugShape::Kind::Static:
+            return {0.3f, 0.9f, 0.3f, 1};
+        case PhysicsDebugShape::Kind::Kinematic:
+            return {0.4f, 0.6f, 1.0f, 1};
+        case PhysicsDebugShape::Kind::Dynamic:
+            return {1.0f, 0.55f, 0.2f, 1};
+        case PhysicsDebugShape::Kind::Sleeping:
+            return {0.6f, 0.6f, 0.6f, 1};
+        case PhysicsDebugShape::Kind::Trigger:
+            return {1.0f, 0.9f, 0.2f, 1};
     }
     return {1, 1, 1, 1};
 }
@@ -68,8 +73,10 @@ void DrawOverlayText(const std::string& text, Painter& painter, TextCache& texts
     float pad = static_cast<float>(px) * 0.4f;
     float top = static_cast<float>(painter.height());
     float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
-    Vector2 band[4] = {{0, top - h - 2 * pad}, {w + 2 * pad, top - h - 2 * pad}, {w + 2 * pad, top}, {0, top}};
+    Vector2 band[4] = {
+        {0, top - h - 2 * pad}, {w + 2 * pad, top - h - 2 * pad}, {w + 2 * pad, top}, {0, top}};
     painter.Quad(nullptr, band, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0, 0, 0.6f});
-    Vector2 quad[4] = {{pad, top - pad - h}, {pad + w, top - pad - h}, {pad + w, top - pad}, {pad, top - pad}};
+    Vector2 quad[4] = {
+        {pad, top - pad - h}, {pad + w, top - pad - h}, {pad + w, top - pad}, {pad, top - pad}};
     painter.Quad(t.texture, quad, {0, 1}, {1, 0}, {1, 1, 0.6f, 1});
 }

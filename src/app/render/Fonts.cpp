@@ -90,6 +90,7 @@ Fonts::Layout Fonts::Lay(const std::string& text, const Style& style, int wrapWi
     if (!text.empty() && text.back() == '\n') push("");
     out.lineHeight = static_cast<int>(std::lround(TTF_FontLineSkip(font) * std::max(0.0f, lineSpacing)));
     for (int w : out.widths) out.width = std::max(out.width, w);
-    if (!out.lines.empty()) out.height = out.lineHeight * static_cast<int>(out.lines.size() - 1) + TTF_FontHeight(font);
+    if (!out.lines.empty())
+        out.height = out.lineHeight * static_cast<int>(out.lines.size() - 1) + TTF_FontHeight(font);
     return out;
 }

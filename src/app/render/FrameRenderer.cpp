@@ -56,7 +56,8 @@ bool FrameRenderer::ReadPixels(ImageRGBA& image, std::string& error) const {
     image.height = height_;
     image.pixels.assign(static_cast<size_t>(width_) * height_ * 4, 0);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width_ * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width_ * 4) !=
+        0) {
         error = std::string("cannot read the frame: ") + SDL_GetError();
         return false;
     }

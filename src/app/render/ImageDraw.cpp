@@ -42,9 +42,11 @@ std::vector<Vector2> FillPolygon(const Image& image) {
     std::vector<Vector2> poly{{0.5f, 0.5f}, edge(start)};
     // Corners sit at 45 + 90k degrees; walk them in the sweep's direction.
     const float step = sweep < 0 ? -90.0f : 90.0f;
-    float corner = sweep < 0 ? std::floor((start - 45) / 90) * 90 + 45 : std::ceil((start - 45) / 90) * 90 + 45;
+    float corner =
+        sweep < 0 ? std::floor((start - 45) / 90) * 90 + 45 : std::ceil((start - 45) / 90) * 90 + 45;
     if (corner == start) corner += step;
-    for (; sweep < 0 ? corner > start + sweep : corner < start + sweep; corner += step) poly.push_back(edge(corner));
+    for (; sweep < 0 ? corner > start + sweep : corner < start + sweep; corner += step)
+        poly.push_back(edge(corner));
     poly.push_back(edge(start + sweep));
     return poly;
 }
@@ -63,7 +65,8 @@ void DrawImage(const Image& image, Painter& painter, TextureCache& textures) {
     const float grey = hasSprite ? std::clamp(image.greyAmount(), 0.0f, 1.0f) : 0.0f;
     auto toScreen = [&t](Vector2 p) { return t.TransformPoint(p); };
 
-    if (image.preserveAspect() && tex && tex->width > 0 && tex->height > 0 && image.type() != Image::Type::Sliced) {
+    if (image.preserveAspect() && tex && tex->width > 0 && tex->height > 0 &&
+        image.type() != Image::Type::Sliced) {
         float aspect = static_cast<float>(tex->width) / static_cast<float>(tex->height);
         if (r.width / r.height > aspect) {
             float w = r.height * aspect;
@@ -90,7 +93,8 @@ void DrawImage(const Image& image, Painter& painter, TextureCache& textures) {
         if (poly.size() < 3) return;
         std::vector<Painter::Vertex> v;
         std::vector<int> idx;
-        for (Vector2 f : poly) v.push_back({toScreen({r.x + f.x * r.width, r.y + f.y * r.height}), {f.x, 1 - f.y}});
+        for (Vector2 f : poly)
+            v.push_back({toScreen({r.x + f.x * r.width, r.y + f.y * r.height}), {f.x, 1 - f.y}});
         for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
         both([&](SDL_Texture* tx, Color c) { painter.Triangles(tx, v, idx, c); });
         return;
@@ -102,8 +106,10 @@ void DrawImage(const Image& image, Painter& painter, TextureCache& textures) {
         if (auto asset = SpriteAsset::Find(image.sprite())) {
             // Borders keep their pixel size in canvas units.
             layout.border = {asset->borderLeft, asset->borderBottom, asset->borderRight, asset->borderTop};
-            float w = static_cast<float>(std::max(1, tex->width)), h = static_cast<float>(std::max(1, tex->height));
-            layout.borderUv = {asset->borderLeft / w, asset->borderBottom / h, asset->borderRight / w, asset->borderTop / h};
+            float w = static_cast<float>(std::max(1, tex->width)),
+                  h = static_cast<float>(std::max(1, tex->height));
+            layout.borderUv = {asset->borderLeft / w, asset->borderBottom / h, asset->borderRight / w,
+                               asset->borderTop / h};
         }
     }
     both([&](SDL_Texture* tx, Color c) { DrawSliced(painter, tx, layout, toScreen, c); });

@@ -9,11 +9,15 @@
 
 namespace {
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 bool reportedFailure = false;  // once per run: the same fault would repeat every frame
 
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 }  // namespace
 
@@ -28,8 +32,8 @@ void Painter::Clear(Color colour) {
     clips_.clear();
 }
 
-void Painter::Triangles(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
-                        Color colour) {
+void Painter::Triangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                        const std::vector<int>& indices, Color colour) {
     if (vertices.empty() || colour.a <= 0) return;
     SDL_Color c = ToSdl(colour);
     std::vector<SDL_Vertex> out;
@@ -44,7 +48,8 @@ void Painter::Triangles(SDL_Texture* texture, const std::vector<Vertex>& vertice
         out.push_back(s);
     }
     if (SDL_RenderGeometry(renderer_, texture ? texture : white_, out.data(), static_cast<int>(out.size()),
-                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size())) != 0 &&
+                           indices.empty() ? nullptr : indices.data(),
+                           static_cast<int>(indices.size())) != 0 &&
         !reportedFailure) {
         reportedFailure = true;
         Log::Warning(std::string("drawing: SDL refused triangles: ") + SDL_GetError());

@@ -13,9 +13,9 @@ struct SliceLayout {
     struct Edges {
         float left = 0, bottom = 0, right = 0, top = 0;
     };
-    Rect rect;        // local units
-    Edges border;     // local units; all zero draws the picture as one quad
-    Edges borderUv;   // the same border as fractions of the texture
+    Rect rect;       // local units
+    Edges border;    // local units; all zero draws the picture as one quad
+    Edges borderUv;  // the same border as fractions of the texture
     bool flipX = false, flipY = false;
 };
 

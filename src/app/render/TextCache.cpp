@@ -33,7 +33,7 @@ TextCache::Texture TextCache::Render(const std::string& text, const Fonts::Style
         if (layout.lines[i].empty()) continue;
         SDL_Surface* line = TTF_RenderUTF8_Blended(font, layout.lines[i].c_str(), white);
         if (!line) continue;
-        int x = align == Align::Left ? 0
+        int x = align == Align::Left     ? 0
                 : align == Align::Center ? (layout.width - layout.widths[i]) / 2
                                          : layout.width - layout.widths[i];
         SDL_Rect dst{x, static_cast<int>(i) * layout.lineHeight, line->w, line->h};
@@ -54,7 +54,8 @@ const TextCache::Texture& TextCache::Get(const std::string& text, const Fonts::S
                                          float lineSpacing, Align align) {
     Key key{text, style, std::max(0, wrapWidth), lineSpacing, align};
     auto it = entries_.find(key);
-    if (it == entries_.end()) it = entries_.emplace(key, Entry{Render(text, style, wrapWidth, lineSpacing, align), 0}).first;
+    if (it == entries_.end())
+        it = entries_.emplace(key, Entry{Render(text, style, wrapWidth, lineSpacing, align), 0}).first;
     it->second.lastUsed = frame_;
     return it->second.tex;
 }

@@ -32,7 +32,8 @@ public:
     void EndFrame();
 
 private:
-    Texture Render(const std::string& text, const Fonts::Style& style, int wrapWidth, float lineSpacing, Align align);
+    Texture Render(const std::string& text, const Fonts::Style& style, int wrapWidth, float lineSpacing,
+                   Align align);
     struct Entry {
         Texture tex;
         int64_t lastUsed = 0;

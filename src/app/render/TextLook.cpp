@@ -12,7 +12,8 @@ Fonts::Style TextFontStyle(const Text& text, int pixelSize) {
     }
     style.pixelSize = pixelSize;
     style.bold = text.fontStyle() == Text::FontStyle::Bold || text.fontStyle() == Text::FontStyle::BoldItalic;
-    style.italic = text.fontStyle() == Text::FontStyle::Italic || text.fontStyle() == Text::FontStyle::BoldItalic;
+    style.italic =
+        text.fontStyle() == Text::FontStyle::Italic || text.fontStyle() == Text::FontStyle::BoldItalic;
     return style;
 }
 

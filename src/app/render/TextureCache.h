@@ -14,7 +14,7 @@ class TextureCache {
 public:
     struct Entry {
         SDL_Texture* texture = nullptr;
-        SDL_Texture* grey = nullptr;  // made the first time a grey-scale draw asks for it
+        SDL_Texture* grey = nullptr;    // made the first time a grey-scale draw asks for it
         SDL_Surface* pixels = nullptr;  // kept to build the grey copy and to read alpha for tests
         int width = 0, height = 0;
         bool missing = false;

@@ -38,8 +38,8 @@ void DrawTiledMesh(Painter& painter, SDL_Texture* texture, const std::vector<Vec
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         int i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
         if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= count || i1 >= count || i2 >= count) continue;
-        std::vector<Vertex> tri{{screenPositions[i0], uvs[i0]}, {screenPositions[i1], uvs[i1]},
-                                {screenPositions[i2], uvs[i2]}};
+        std::vector<Vertex> tri{
+            {screenPositions[i0], uvs[i0]}, {screenPositions[i1], uvs[i1]}, {screenPositions[i2], uvs[i2]}};
         float u0 = std::min({tri[0].uv.x, tri[1].uv.x, tri[2].uv.x});
         float u1 = std::max({tri[0].uv.x, tri[1].uv.x, tri[2].uv.x});
         float v0 = std::min({tri[0].uv.y, tri[1].uv.y, tri[2].uv.y});
@@ -61,17 +61,20 @@ void DrawTiledMesh(Painter& painter, SDL_Texture* texture, const std::vector<Vec
                 Vector2 grow = (v.position - centre).normalized() * 0.5f;
                 out.push_back({v.position + grow, {(v.uv.x - cu) / su, 1.0f - (v.uv.y - cv) / sv}});
             }
-            for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k) outIdx.insert(outIdx.end(), {base, base + k, base + k + 1});
+            for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k)
+                outIdx.insert(outIdx.end(), {base, base + k, base + k + 1});
         };
         if ((cu1 - cu0) * (cv1 - cv0) > kMaxCellsPerTriangle) {
             emit(tri, u0, v0, std::max(1e-6f, u1 - u0), std::max(1e-6f, v1 - v0));
             continue;
         }
         for (long cu = cu0; cu < cu1; ++cu) {
-            auto column = ClipAxis(ClipAxis(tri, 0, static_cast<float>(cu), 1), 0, static_cast<float>(cu + 1), -1);
+            auto column =
+                ClipAxis(ClipAxis(tri, 0, static_cast<float>(cu), 1), 0, static_cast<float>(cu + 1), -1);
             if (column.size() < 3) continue;
             for (long cv = cv0; cv < cv1; ++cv) {
-                auto cell = ClipAxis(ClipAxis(column, 1, static_cast<float>(cv), 1), 1, static_cast<float>(cv + 1), -1);
+                auto cell = ClipAxis(ClipAxis(column, 1, static_cast<float>(cv), 1), 1,
+                                     static_cast<float>(cv + 1), -1);
                 emit(cell, static_cast<float>(cu), static_cast<float>(cv), 1, 1);
             }
         }

@@ -24,7 +24,7 @@ namespace {
 struct Item {
     int layer;
     int order;
-    size_t sequence;  // depth-first hierarchy position
+    size_t sequence;       // depth-first hierarchy position
     Component* component;  // a Renderer, or a Text outside any canvas
 };
 
@@ -46,7 +46,8 @@ Vector2 ToScreen(const Camera& camera, Vector2 world) {
     return {s.x, s.y};
 }
 
-void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, Painter& painter, TextureCache& textures) {
+void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, Painter& painter,
+                TextureCache& textures) {
     if (sprite.sprite().empty()) return;
     const TextureCache::Entry& tex = textures.Get(sprite.sprite());
     auto asset = SpriteAsset::Find(sprite.sprite());
@@ -85,7 +86,8 @@ void DrawShape(SpriteShapeController& shape, const Camera& camera, Painter& pain
 }
 
 // A skeleton shows one picture, chosen by its skin and animation, over the quad it hangs from its bone.
-void DrawSkeleton(const SkeletonAnimation& skeleton, const Camera& camera, Painter& painter, TextureCache& textures) {
+void DrawSkeleton(const SkeletonAnimation& skeleton, const Camera& camera, Painter& painter,
+                  TextureCache& textures) {
     std::string sprite = skeleton.CurrentSprite();
     if (sprite.empty()) return;
     Vector2 corners[4];
@@ -99,23 +101,28 @@ void DrawSkeleton(const SkeletonAnimation& skeleton, const Camera& camera, Paint
 void DrawWorldText(const Text& text, const Camera& camera, Painter& painter, TextCache& texts) {
     if (text.text().empty()) return;
     const Transform& t = text.transform();
-    float pixelsPerWorld = static_cast<float>(camera.pixelHeight()) / (2 * std::max(1e-4f, camera.orthographicSize));
+    float pixelsPerWorld =
+        static_cast<float>(camera.pixelHeight()) / (2 * std::max(1e-4f, camera.orthographicSize));
     float pixelsPerLocal = pixelsPerWorld * std::max(1e-4f, std::abs(t.lossyScale().y));
     int px = std::max(1, static_cast<int>(std::lround(text.fontSize() * 0.01f * pixelsPerLocal)));
-    const TextCache::Texture& tex =
-        texts.Get(text.text(), TextFontStyle(text, px), 0, text.lineSpacing(), TextLineAlign(text.alignment()));
+    const TextCache::Texture& tex = texts.Get(text.text(), TextFontStyle(text, px), 0, text.lineSpacing(),
+                                              TextLineAlign(text.alignment()));
     if (!tex.texture) return;
-    float w = static_cast<float>(tex.width) / pixelsPerLocal, h = static_cast<float>(tex.height) / pixelsPerLocal;
+    float w = static_cast<float>(tex.width) / pixelsPerLocal,
+          h = static_cast<float>(tex.height) / pixelsPerLocal;
     Vector2 pivot = TextBlockPivot(text.alignment());
     float x0 = -w * pivot.x, y0 = -h * pivot.y;
-    Vector2 corners[4] = {ToScreen(camera, t.TransformPoint({x0, y0})), ToScreen(camera, t.TransformPoint({x0 + w, y0})),
-                          ToScreen(camera, t.TransformPoint({x0 + w, y0 + h})), ToScreen(camera, t.TransformPoint({x0, y0 + h}))};
+    Vector2 corners[4] = {ToScreen(camera, t.TransformPoint({x0, y0})),
+                          ToScreen(camera, t.TransformPoint({x0 + w, y0})),
+                          ToScreen(camera, t.TransformPoint({x0 + w, y0 + h})),
+                          ToScreen(camera, t.TransformPoint({x0, y0 + h}))};
     painter.Quad(tex.texture, corners, {0, 1}, {1, 0}, text.DrawColor());
 }
 
 }  // namespace
 
-void DrawWorld(Scene& scene, const Camera& camera, Painter& painter, TextureCache& textures, TextCache& texts) {
+void DrawWorld(Scene& scene, const Camera& camera, Painter& painter, TextureCache& textures,
+               TextCache& texts) {
     std::vector<Item> items;
     for (GameObject* root : scene.Roots()) Collect(*root, items);
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {

@@ -1,13 +1,14 @@
 #include "sdk/analytics/DwhActionLog.h"
 
+#include <memory>
 #include <mutex>
 
 #include "platform/Log.h"
-#include "platform/Subscription.h"
 #include "sdk/analytics/DataWrapper.h"
 #include "sdk/analytics/MessageSender.h"
 #include "sdk/analytics/PlayTimeCounter.h"
 #include "sdk/analytics/SdkAnalyticsState.h"
+#include "sdk/analytics/SdkEventHooks.h"
 #include "sdk/core/PlayerParams.h"
 #include "sdk/core/VGuid.h"
 #include "sdk/core/VTime.h"
@@ -21,7 +22,7 @@ struct PathState {
     std::string lastAction = "GameStart";
     int64_t lastActionTime = -1;
     bool subscribed = false;
-    Subscription onContinue, onStop;
+    std::unique_ptr<SdkEventHooks> hooks;
 };
 
 PathState& Path() {
@@ -33,16 +34,12 @@ PathState& Path() {
 
 void DwhActionLog::ResetState() {
     PathState& s = Path();
-    Subscription continueHandler, stopHandler;
-    {
-        std::lock_guard lock(s.mutex);
-        s.sessionGuid.clear();
-        s.lastAction = "GameStart";
-        s.lastActionTime = -1;
-        s.subscribed = false;
-        continueHandler = std::move(s.onContinue);
-        stopHandler = std::move(s.onStop);
-    }
+    std::lock_guard lock(s.mutex);
+    s.sessionGuid.clear();
+    s.lastAction = "GameStart";
+    s.lastActionTime = -1;
+    s.subscribed = false;
+    s.hooks.reset();
 }
 
 namespace {
@@ -66,8 +63,9 @@ PathState& UsePath() {
     if (!s.subscribed) {
         s.subscribed = true;
         SdkAnalyticsState::Touch();
-        s.onContinue = VantorMain::OnGameContinue.Subscribe(&OnGameContinue);
-        s.onStop = VantorMain::OnGameStop.Subscribe(&OnGameStop);
+        s.hooks = std::make_unique<SdkEventHooks>();
+        s.hooks->Add(VantorMain::OnGameContinue, &OnGameContinue);
+        s.hooks->Add(VantorMain::OnGameStop, &OnGameStop);
     }
     if (s.sessionGuid.empty()) s.sessionGuid = VGuid::NewGuid();
     return s;

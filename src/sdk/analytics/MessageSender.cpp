@@ -16,8 +16,8 @@ MessageSender::MessageSender() {
     flushing = std::make_shared<RepeatAction>([this] { FlushQueue(); }, kPeriod);
     flushing->Schedule();
     LoadRequests();
-    onStop_ = VantorMain::OnGameStop.Subscribe([this] { SaveRequest(); });
-    onContinue_ = VantorMain::OnGameContinue.Subscribe([this] { LoadRequests(); });
+    hooks_.Add(VantorMain::OnGameStop, [this] { SaveRequest(); });
+    hooks_.Add(VantorMain::OnGameContinue, [this] { LoadRequests(); });
 }
 
 MessageSender::~MessageSender() { flushing->cancel = true; }

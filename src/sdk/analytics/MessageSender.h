@@ -6,8 +6,8 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/Subscription.h"
 #include "sdk/analytics/DataWrapper.h"
+#include "sdk/analytics/SdkEventHooks.h"
 #include "sdk/core/VLimitQueue.h"
 #include "sdk/core/VSingleton.h"
 
@@ -66,5 +66,5 @@ private:
     std::mutex parkMutex_;  // orders parking against the stop's drain and the continue's load
     bool parked_ = false;
     std::atomic<uint64_t> sent_{0}, failed_{0}, overflowed_{0};
-    Subscription onStop_, onContinue_;
+    SdkEventHooks hooks_;
 };

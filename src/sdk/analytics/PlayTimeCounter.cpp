@@ -13,8 +13,8 @@ VRoutine PlayTimeCounter::Init() {
     const int64_t now = VTime::CurrentTimeSec();
     startTime_ = now;
     sessionStartTime_ = now;
-    onStop_ = VantorMain::OnGameStop.Subscribe([this] { SaveTotalTime(); });
-    onContinue_ = VantorMain::OnGameContinue.Subscribe([this] { startTime_ = VTime::CurrentTimeSec(); });
+    hooks_.Add(VantorMain::OnGameStop, [this] { SaveTotalTime(); });
+    hooks_.Add(VantorMain::OnGameContinue, [this] { startTime_ = VTime::CurrentTimeSec(); });
     co_yield nullptr;
 }
 

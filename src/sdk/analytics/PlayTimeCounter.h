@@ -2,7 +2,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "platform/Subscription.h"
+#include "sdk/analytics/SdkEventHooks.h"
 #include "sdk/core/IVInit.h"
 
 // Start-up module that reports play time: at every game stop it sends the whole seconds played since
@@ -21,6 +21,6 @@ public:
 
 private:
     std::atomic<int64_t> startTime_{0};
-    Subscription onStop_, onContinue_;
+    SdkEventHooks hooks_;
     static inline std::atomic<int64_t> sessionStartTime_{0};
 };

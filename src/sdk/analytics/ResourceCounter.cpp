@@ -14,7 +14,7 @@
 ResourceCounter::ResourceCounter()
     : countMap(std::make_unique<VConcurrentDict<ResourceInfo, int64_t, ResourceInfo::Hash>>()) {
     SdkAnalyticsState::Touch();
-    onStop_ = VantorMain::OnGameStop.Subscribe([this] { FlushCountMap(); });
+    hooks_.Add(VantorMain::OnGameStop, [this] { FlushCountMap(); });
     flushing = std::make_shared<ScheduleAction>(std::make_shared<WaitInit>([this] { FlushCountMap(); }),
                                                 std::chrono::seconds(kFlushSeconds));
     flushing->Schedule();

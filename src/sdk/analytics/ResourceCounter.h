@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Subscription.h"
 #include "sdk/analytics/ResourceInfo.h"
+#include "sdk/analytics/SdkEventHooks.h"
 #include "sdk/core/VSingleton.h"
 
 template <class K, class V, class Hash>
@@ -30,5 +30,5 @@ public:
 private:
     std::unique_ptr<VConcurrentDict<ResourceInfo, int64_t, ResourceInfo::Hash>> countMap;
     std::shared_ptr<ScheduleAction> flushing;
-    Subscription onStop_;
+    SdkEventHooks hooks_;
 };

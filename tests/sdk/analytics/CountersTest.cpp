@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 
 #include "AnalyticsTest.h"
 #include "platform/Clock.h"
@@ -156,11 +157,14 @@ TEST_F(AnalyticsTest, FacadeRecordsWaitForStartUp) {
     StartSdk();
     LoopPasses(6);
 
-    const std::vector<json> ads = Records("/ads-log");
+    // The deferred records of one loop pass are built on parallel workers, in any order.
+    std::map<std::string, json> ads;
+    for (const json& r : Records("/ads-log")) ads[r["adWhere"]] = r;
     ASSERT_EQ(ads.size(), 3u);
-    EXPECT_EQ(ads[0]["clientCreateDate"], calledAt);
-    EXPECT_EQ(ads[0]["type"], "Reward");
-    EXPECT_EQ(ads[0]["level"], 6);
+    EXPECT_EQ(ads["shop"]["clientCreateDate"], calledAt);
+    EXPECT_EQ(ads["shop"]["type"], "Reward");
+    EXPECT_EQ(ads["shop"]["level"], 6);
+    EXPECT_EQ(ads["winPanel"]["type"], "Interstitial");
     const std::vector<json> levels = Records("/level-log");
     ASSERT_EQ(levels.size(), 1u);
     EXPECT_EQ(levels[0]["duration"], 95);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SdkTestFixture.h"
+#include "platform/Log.h"
 #include "sdk/core/VMonoSingleton.h"
 #include "sdk/core/VantorMain.h"
 #include "sdk/core/VantorModules.h"
@@ -255,4 +256,20 @@ TEST_F(StartUp, MonoSingletonLivesOnTheHostAndASecondCopyGoes) {
     engine->Frame(1.0f / 60);
     EXPECT_EQ(elsewhere.GetComponent<HostScript>(), nullptr);
     EXPECT_EQ(&HostScript::Instance(), &one);
+}
+
+TEST_F(StartUp, AModuleOfTheWrongKindIsReportedByItsName) {
+    std::vector<std::string> errors;
+    Log::SetSink([&errors](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Error) errors.push_back(line);
+    });
+    // Registered as an init module, but what its factory makes is only an essential.
+    VantorModules::Add(VantorModules::Entry{"Sdk.Misfiled", false, true,
+                                            [] { return std::shared_ptr<IVMainInit>(std::make_shared<EssentialA>()); }});
+    RunStartUp({Module<InitB>("InitB")});
+    Log::SetSink(nullptr);
+    EXPECT_EQ(VantorMain::InitState(), ExecState::Succeed);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Failed to created instance of type: Sdk.Misfiled"), std::string::npos) << errors[0];
+    EXPECT_EQ(journal, (std::vector<std::string>{"A created"}));  // InitB, after it, never starts
 }

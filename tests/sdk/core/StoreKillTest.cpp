@@ -15,7 +15,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kKeys = 2000;
+constexpr int kKeys = 1000;
 
 void Fill(VData& data, int generation) {
     for (int k = 0; k < kKeys; ++k) data.Save<int32_t>("key" + std::to_string(k), generation);

@@ -1,0 +1,42 @@
+#pragma once
+#include <array>
+
+#include "platform/Vec.h"
+
+class Transform;
+
+// World positions and rotations of transforms for the physics sync. Between Begin and End each parent's
+// world frame is worked out once and reused for all its children, instead of walking the parent chain
+// (with its sines and cosines) for every body twice a step. Outside a pass nothing is kept. A hit and a
+// miss give the same bits, so results never depend on what was cached.
+class PoseCache {
+public:
+    struct Pose {
+        Vector2 position;
+        float rotation = 0;  // degrees
+    };
+
+    void Begin();
+    void End();
+    Pose Get(const Transform& t);
+    // Product of the scales down to t (the transform's lossy scale).
+    Vector3 Scale(const Transform& t);
+    // Sets t's local placement so that it sits at this world pose; returns the pose it now reads as.
+    Pose Set(Transform& t, Vector2 position, float degrees);
+
+    // World frame of a transform: its local points to world ones, its world rotation and scale.
+    struct Frame {
+        const Transform* key = nullptr;
+        float m00 = 1, m01 = 0, m10 = 0, m11 = 1, tx = 0, ty = 0;
+        float det = 1;
+        float rotation = 0;
+        Vector3 scale{1, 1, 1};
+    };
+private:
+    void Forget();
+    Frame FrameOf(const Transform& t);
+    static Frame Compose(const Frame& parent, const Transform& t);
+
+    bool active_ = false;
+    std::array<Frame, 32> frames_;
+};

@@ -1,0 +1,117 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/KEnum.h"
+#include "core/SingletonDontDestroy.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "shell/LoadingPanel.h"
+
+class ClaimNewCannonSkin;
+class ClaimNewSkinPanel;
+class ComicPanel;
+class GamePlayPanel;
+class TapOnScreenPanel;
+struct DataSkin;
+
+// How a map ended, as the level log reports it.
+enum class LevelLogResult : int { FirstFail = 0, FirstWin = 1, WinAgain = 2, FailAgain = 3 };
+
+template <>
+struct EnumTraits<LevelLogResult> {
+    static constexpr std::array values{LevelLogResult::FirstFail, LevelLogResult::FirstWin, LevelLogResult::WinAgain,
+                                       LevelLogResult::FailAgain};
+    static constexpr std::array<const char*, 4> names{"FirstFail", "FirstWin", "WinAgain", "FailAgain"};
+};
+
+// The single owner of the game's screens. Every screen is a panel of the interface canvas that is open
+// exactly while its object is active; this manager holds one reference per panel and a small show/hide
+// operation for each. There is no navigation stack: whoever causes a transition makes both calls. It also
+// runs the loading handshake, owns the full-screen input blocker and marks the first win and loss of
+// every map. It lives on the canvas's root object, beside the panels it references.
+class UIManager final : public SingletonDontDestroy<UIManager> {
+public:
+    COMPONENT_TYPE(UIManager)
+
+    static constexpr const char* kFailKeyPrefix = "KEY_DATA_FAIL_MAP";
+    static constexpr const char* kWinKeyPrefix = "KEY_DATA_WIN_MAP";
+
+    // Panels other screens reach into. A panel whose behaviour is not built yet is referenced by its object.
+    Ref<GameObject> homePanel;
+    Ref<GamePlayPanel> gamePlayPanel;
+    Ref<GameObject> winPanel;
+    Ref<GameObject> losePanel;
+    Ref<GameObject> questPanel;
+    Ref<GameObject> shopPanel;
+    Ref<GameObject> unlockPanel;
+    Ref<GameObject> tutorialPanel;
+    Ref<GameObject> getNewSkinPanel;
+    Ref<ClaimNewSkinPanel> claimNewSkinPanel;
+    Ref<ClaimNewCannonSkin> claimNewCannonSkin;
+    Ref<GameObject> rateUsPanel;
+    Ref<GameObject> privacyPanel;
+
+    void Fields(FieldVisitor& visitor) override;
+    void Awake() override;
+
+    // Shows the loading screen; it runs action and closes once checkLoadDone holds, after at least 1.2 s.
+    void ShowLoading(std::function<void()> action, LoadingPanel::CheckLoadDone checkLoadDone);
+    void ShowClaimNewSkin(const DataSkin& skin);
+    void ShowClaimNewCannonSkin(int idSkin);
+    void HideTutorialBlack();
+    void SetActiveHome(bool active);
+    // Shown, the HUD brings the powerup offer from the first powerup map on, unless a tutorial hint is open.
+    void SetActiveGamePlay(bool active);
+    // The HUD's in-play buttons: all hidden for the end-of-map count; fast-forward offered when out of animals.
+    void HideGamePlayButtons();
+    void ShowGamePlayButton();
+    void SetActiveSelectLevel(bool active);
+    void SetActivePause(bool active);
+    void SetActiveSetting(bool active);
+    void SetActiveContinueVer2(bool active);
+    // Sends the level log of the loss, then shows the lose screen.
+    void ShowLose();
+    void SetActiveShop(bool active);
+    void SetActiveClaimPowerup(bool active);
+    // The input blocker: shown, it hides itself after autoHideSeconds of real time unless shown or hidden
+    // again first; hidden, at once.
+    void SetActiveInvisiblePanel(bool active, float autoHideSeconds);
+    // Shows or hides the blocker and leaves its timer alone.
+    void SetInvisiblePanel(bool active);
+    void ShowSpin();
+    void SetActiveQuest(bool active);
+    // The action runs when the player taps (none: the tap only closes the layer).
+    void ShowTapOnScreen(std::function<void()> action);
+    void ShowComic();
+    void ShowGetNewSkin();
+
+    // The first call for a map stores its mark and gives FirstWin / FirstFail, later calls WinAgain /
+    // FailAgain. The marks are shared by both modes.
+    std::string GetWinStatus(int map);
+    std::string GetFailStatus(int map);
+
+    bool IsOpen(const Ref<GameObject>& panel) const { return panel && panel->activeSelf(); }
+    LoadingPanel* GetLoadingPanel() const { return loadingPanel.Get(); }
+    GameObject* GetInvisiblePanel() const { return invisiblePanel.Get(); }
+
+private:
+    Routine DelaySetActiveInvisiblePanel(float seconds);
+    static void SetActive(const Ref<GameObject>& panel, bool active);
+    static std::string Mark(const char* prefix, int map, LevelLogResult first, LevelLogResult again);
+
+    Ref<LoadingPanel> loadingPanel;
+    Ref<GameObject> selectLevelPanel;
+    Ref<GameObject> pausePanel;
+    Ref<GameObject> settingPanel;
+    Ref<GameObject> continuePanel;
+    Ref<GameObject> continuePanelVer2;
+    Ref<GameObject> claimPowerupPanel;
+    Ref<GameObject> spinPanel;
+    Ref<GameObject> invisiblePanel;
+    Ref<GameObject> tutorialBlackPanel;
+    Ref<TapOnScreenPanel> tapOnScreenPanel;
+    Ref<ComicPanel> comicPanel;
+    RoutineHandle invisiblePanelRoutine;
+};

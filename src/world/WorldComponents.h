@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the level world's template-made component types.
+void RegisterWorldComponents();
