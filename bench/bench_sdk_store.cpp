@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,9 +52,13 @@ void BM_SaveData10k(benchmark::State& state) {
     Settings::SetCurrent(Settings::Open(dir));
     VData data;
     for (int i = 0; i < 10000; ++i) data.Save<std::string>("Key_" + std::to_string(i), "value number " + std::to_string(i));
-    for (auto _ : state) data.SaveData();
-    state.counters["save_ms"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    double totalMs = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        data.SaveData();
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["save_ms"] = totalMs / static_cast<double>(state.iterations());
     state.counters["file_kb"] = static_cast<double>(fs::file_size(fs::path(dir) / "data" / "Sdk" / "Data.txt")) / 1024.0;
     ProcessReset::Run();
     fs::remove_all(dir);

@@ -1,5 +1,6 @@
 // zorbel: the game on the desktop, or headless for scripted runs and screenshots.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "platform/Settings.h"
 #include "render/Fonts.h"
 #include "render/TextLook.h"
+#include "sdk/analytics/SdkBootstrap.h"
 #include "shell/GameComponents.h"
 
 namespace {
@@ -26,6 +28,7 @@ int RunFrontEnd(Engine& engine, AppLoop& loop, const AppOptions& options, Fonts&
     if (options.headless) {
         HeadlessFrontEnd front(engine, loop, options, fonts);
         if (!GameStart(engine, options)) return 1;
+        SdkBootstrap::OnFirstSceneLoaded();
         return front.Run();
     }
     DesktopFrontEnd front(engine, loop, options, fonts);
@@ -35,6 +38,7 @@ int RunFrontEnd(Engine& engine, AppLoop& loop, const AppOptions& options, Fonts&
         return 1;
     }
     if (!GameStart(engine, options)) return 1;
+    SdkBootstrap::OnFirstSceneLoaded();
     int status = front.Run();
     Log::Info(front.RunSummary());
     return status;
@@ -82,6 +86,9 @@ int main(int argc, char** argv) {
     {
         Engine engine;
         engine.SetPointerModule(std::make_unique<EventSystem>());
+        // The publisher SDK starts before the first scene; its settings file (hosts, game id) is optional.
+        const std::string sdkSettings = dataDir + "/sdk.json";
+        SdkBootstrap::Start(std::filesystem::exists(sdkSettings) ? sdkSettings : "");
         AppLoop loop(engine, options);
         if (!loop.LoadScript(error)) {
             std::fprintf(stderr, "zorbel: %s\n", error.c_str());
@@ -90,6 +97,7 @@ int main(int argc, char** argv) {
         status = RunFrontEnd(engine, loop, options, fonts);
         // The game saves what it must when told the application quits.
         loop.RequestQuit();
+        SdkBootstrap::Shutdown();
         // Failed script steps were logged as they happened; they still fail the run.
         if (!loop.errors().empty() && status == 0) status = 1;
     }

@@ -80,17 +80,19 @@ void ContactTracker::ForEachStayReceiver(Collider2D& collider, F&& call) {
             known.items[known.count++] = c.get();
         }
     }
-    Ref<GameObject> guard(&object);
-    for (uint8_t i = 0; i < known.count; ++i) {
+    // After the last call nothing of the object is touched again, so the common single receiver needs no
+    // check that its handler left the object standing.
+    const uint8_t count = known.count;
+    Ref<GameObject> guard(count > 1 ? &object : nullptr);
+    for (uint8_t i = 0; i < count; ++i) {
         Component* c = known.items[i].Get();
         if (!c || !c->WantsHook(Component::kCollisionStay)) {
-            known.valid = false;
+            known.valid = false;  // gone, or turned out not to override it: look again next time
             continue;
         }
         if (c->IsDestroying()) continue;
         call(*c);
-        if (!guard || object.IsDestroying() || !object.activeInHierarchy()) return;
-        if (!c->WantsHook(Component::kCollisionStay)) known.valid = false;  // did not override it after all
+        if (i + 1 < count && (!guard || object.IsDestroying() || !object.activeInHierarchy())) return;
     }
 }
 
@@ -235,7 +237,7 @@ void ContactTracker::PostSolve(b2Contact* contact, const b2ContactImpulse* impul
         p.separation = wm.separations[i];
     }
     const Vector2 va = Velocity(s.bodyA), vb = Velocity(s.bodyB);
-    s.relativeVelocity = (vb - va) * flip;
+    s.relativeVelocity = s.swapped ? va - vb : vb - va;
 }
 
 void ContactTracker::Snapshot() {

@@ -1,6 +1,9 @@
 #include "platform/EventParameter.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "platform/Clock.h"
 
 namespace {
 std::string Text(const std::variant<std::string, int64_t, double>& value) {
@@ -16,4 +19,12 @@ std::string DescribeEvent(const std::string& name, const EventParameters& parame
     std::string line = name;
     for (const EventParameter& p : parameters) line += " " + p.name + "=" + Text(p.value);
     return line;
+}
+
+std::string EventJsonLine(const std::string& name, const EventParameters& parameters) {
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    for (const EventParameter& p : parameters)
+        std::visit([&](const auto& value) { params[p.name] = value; }, p.value);
+    nlohmann::ordered_json line = {{"time", Clock::UtcNow().ToString()}, {"event", name}, {"params", params}};
+    return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -37,12 +37,15 @@ PoseCache::Frame PoseCache::Compose(const Frame& p, const Transform& t) {
     return f;
 }
 
-PoseCache::Frame PoseCache::FrameOf(const Transform& t) {
-    const size_t slot = (reinterpret_cast<uintptr_t>(&t) >> 4) % frames_.size();
-    if (active_ && frames_[slot].key == &t) return frames_[slot];
-    const Frame f = Compose(t.parent() ? FrameOf(*t.parent()) : Frame{}, t);
-    if (active_) frames_[slot] = f;
-    return f;
+// The result stays good until the next call.
+const PoseCache::Frame& PoseCache::FrameOf(const Transform& t) {
+    Frame& slot = frames_[(reinterpret_cast<uintptr_t>(&t) >> 4) % frames_.size()];
+    if (active_ && slot.key == &t) return slot;
+    static const Frame kRoot;
+    const Frame f = Compose(t.parent() ? FrameOf(*t.parent()) : kRoot, t);
+    Frame& out = active_ ? slot : scratch_;
+    out = f;
+    return out;
 }
 
 namespace {
@@ -72,7 +75,7 @@ PoseCache::Pose PoseCache::Set(Transform& t, Vector2 position, float degrees) {
         if (t.childCount() > 0) Forget();
         return {position, degrees};
     }
-    const Frame p = FrameOf(*t.parent());
+    const Frame& p = FrameOf(*t.parent());
     if (p.det != 0) {
         const float dx = position.x - p.tx, dy = position.y - p.ty;
         t.SetLocalPosition({(p.m11 * dx - p.m01 * dy) / p.det, (p.m00 * dy - p.m10 * dx) / p.det, z});

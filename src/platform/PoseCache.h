@@ -34,9 +34,10 @@ public:
     };
 private:
     void Forget();
-    Frame FrameOf(const Transform& t);
+    const Frame& FrameOf(const Transform& t);
     static Frame Compose(const Frame& parent, const Transform& t);
 
     bool active_ = false;
     std::array<Frame, 32> frames_;
+    Frame scratch_;  // the result outside a pass
 };

@@ -180,7 +180,7 @@ TEST_F(PieceDamageTest, BreakingAPieceLetsGoOfItsJoints) {
     PhysicSpriteGameobj& block = make("Pieces/GlassBlock", {1.5f, 1.75f});
     PhysicSpriteGameobj& other = make("Pieces/GlassBlock", {-1.5f, 1.75f});
     auto& held = block.gameObject().AddComponent<FixedJoint2D>();
-    held.SetConnectedBody(plank.body.Get());
+    held.SetConnectedBody(plank.gameObject().GetComponent<Rigidbody2D>());
     auto& kept = other.gameObject().AddComponent<FixedJoint2D>();
     structure.SetActive(true);
     Frames(1);
@@ -198,7 +198,8 @@ TEST_F(PieceDamageTest, AimingAnAnimalMakesItsMaterialBlink) {
     GameObject& glass = Instantiate(*Resources::Load("Pieces/GlassBlock"), Vector3{0, 40, 0}, 0, &structure.transform());
     GameObject& wood = Instantiate(*Resources::Load("Pieces/WoodBlock"), Vector3{2, 40, 0}, 0, &structure.transform());
     structure.SetActive(true);
-    Frames(1);
+    Seconds(2.2f);  // built up and shown
+    ASSERT_TRUE(structure.GetComponent<LoadObjControl>()->isPlaced);
     GameEvents::Get().onTriggerGroup.Push(PhysicTriggerGroup::Glass);
     Seconds(0.5f);
     EXPECT_NEAR(glass.GetComponent<PhysicSpriteGameobj>()->CurrentLook()->GetColor().r, 0.7f, 0.05f);

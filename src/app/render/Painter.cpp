@@ -56,7 +56,38 @@ void Painter::Triangles(SDL_Texture* texture, const std::vector<Vertex>& vertice
     }
 }
 
+bool Painter::BlitAxisAligned(SDL_Texture* texture, const Vector2 corners[4], Vector2 uv0, Vector2 uv1,
+                              Color colour) {
+    constexpr float eps = 0.01f;
+    const bool aligned = std::fabs(corners[0].y - corners[1].y) < eps && std::fabs(corners[2].y - corners[3].y) < eps &&
+                         std::fabs(corners[1].x - corners[2].x) < eps && std::fabs(corners[0].x - corners[3].x) < eps;
+    if (!texture || !aligned || colour.a <= 0) return aligned && colour.a <= 0;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    // Corners may come mirrored (negative scale): the blit flips instead.
+    bool flipX = (corners[1].x < corners[0].x) != (uv1.x < uv0.x);
+    bool flipY = (corners[3].y < corners[0].y) != (uv1.y > uv0.y);
+    float x0 = std::min(corners[0].x, corners[1].x), x1 = std::max(corners[0].x, corners[1].x);
+    float y0 = std::min(corners[0].y, corners[3].y), y1 = std::max(corners[0].y, corners[3].y);
+    SDL_FRect dst{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
+    float u0 = std::min(uv0.x, uv1.x), u1 = std::max(uv0.x, uv1.x);
+    float v0 = std::min(uv0.y, uv1.y), v1 = std::max(uv0.y, uv1.y);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                 std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+                 std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+    SDL_Color c = ToSdl(colour);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
 void Painter::Quad(SDL_Texture* texture, const Vector2 corners[4], Vector2 uv0, Vector2 uv1, Color colour) {
+    // Upright pictures are blitted: the software renderer's textured triangles skew along the diagonal.
+    if (BlitAxisAligned(texture, corners, uv0, uv1, colour)) return;
     // Texture v grows downwards: the bottom edge takes uv0.y, the top edge uv1.y.
     std::vector<Vertex> v{{corners[0], {uv0.x, uv0.y}},
                           {corners[1], {uv1.x, uv0.y}},

@@ -45,6 +45,7 @@ public:
 
 private:
     void ApplyClip();
+    bool BlitAxisAligned(SDL_Texture* texture, const Vector2 corners[4], Vector2 uv0, Vector2 uv1, Color colour);
     SDL_Renderer* renderer_;
     int width_, height_;
     SDL_Texture* white_ = nullptr;

@@ -23,6 +23,9 @@ class RepeatAction;
 // stop writes to its file; they come back at the next continue, or at the next launch when the sender
 // is created. Until that continue the store stays their home: an envelope a running pass puts back,
 // or one queued meanwhile, is parked too and the store file rewritten, so nothing waits in memory only.
+//
+// Creating it loads the parked envelopes, so it is created once, on the main thread, at SDK start
+// (SdkBootstrap) rather than by whichever thread first queues a record.
 class MessageSender : public VSingleton<MessageSender> {
 public:
     static constexpr const char* kStoreKey = "Request_Queue";

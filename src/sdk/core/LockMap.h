@@ -52,8 +52,9 @@ public:
 
 private:
     friend class LockKey<K, Hash>;
-    static constexpr size_t kShards = 32;
-    struct Shard {
+    // Enough shards that threads on different keys rarely meet, each on its own cache line.
+    static constexpr size_t kShards = 128;
+    struct alignas(64) Shard {
         mutable std::mutex mutex;
         std::unordered_map<K, std::shared_ptr<Key>, Hash> entries;
     };

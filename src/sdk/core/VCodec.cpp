@@ -1,5 +1,6 @@
 #include "sdk/core/VCodec.h"
 
+#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -11,8 +12,24 @@ nlohmann::json Parse(const std::string& text) { return nlohmann::json::parse(tex
 // Compact, with bytes that are not UTF-8 replaced rather than failing.
 std::string Dump(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
+// The common case, a bare JSON integer, without building a JSON value.
+template <class I>
+std::optional<std::optional<I>> FastInteger(const std::string& text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    const char* digits = p + (p < end && *p == '-' ? 1 : 0);
+    if (digits == end || (*digits == '0' && digits + 1 != end)) return std::nullopt;
+    for (const char* c = digits; c < end; ++c)
+        if (*c < '0' || *c > '9') return std::nullopt;
+    I value{};
+    auto [ptr, ec] = std::from_chars(p, end, value);
+    if (ec != std::errc() || ptr != end) return std::optional<I>();  // out of range
+    return std::optional<I>(value);
+}
+
 template <class I>
 std::optional<I> DecodeInteger(const std::string& text) {
+    if (auto fast = FastInteger<I>(text)) return *fast;
     nlohmann::json j = Parse(text);
     if (j.is_number_unsigned()) {
         auto v = j.get<uint64_t>();

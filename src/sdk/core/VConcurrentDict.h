@@ -103,8 +103,9 @@ public:
     LockMap<K, Hash> lockMap;
 
 private:
-    static constexpr size_t kShards = 32;
-    struct Shard {
+    // Enough shards that threads on different keys rarely meet, each on its own cache line.
+    static constexpr size_t kShards = 128;
+    struct alignas(64) Shard {
         mutable std::shared_mutex mutex;
         std::unordered_map<K, V, Hash> entries;
     };

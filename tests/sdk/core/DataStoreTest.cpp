@@ -252,3 +252,16 @@ TEST_F(DataStore, SaveWhileOtherThreadsUpdateWritesWholeMembers) {
     stop = true;
     for (auto& w : writers) w.join();
 }
+
+TEST(VCodec, IntegerTexts) {
+    struct Case {
+        const char* json;
+        std::optional<int32_t> value;
+    } cases[] = {
+        {"3", 3},          {"-17", -17},         {"0", 0},   {" 42 ", 42},        {"2147483647", 2147483647},
+        {"2147483648", {}}, {"007", {}},         {"3.0", {}}, {"\"3\"", {}},      {"", {}},
+        {"-", {}},         {"1e2", {}},          {"null", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(VCodec<int32_t>::Decode(c.json), c.value) << c.json;
+    EXPECT_EQ(VCodec<int64_t>::Decode("2147483648"), 2147483648LL);
+}

@@ -1,0 +1,82 @@
+#include "LauncherTestScene.h"
+#include "UiBuilder.h"
+#include "animals/Bird.h"
+#include "core/GameEvents.h"
+#include "core/GameManager.h"
+#include "launcher/BirdListControllerGameplay.h"
+#include "launcher/Crossbow.h"
+#include "platform/Instantiate.h"
+#include "platform/Resources.h"
+#include "platform/Settings.h"
+
+namespace {
+class BirdListControllerGameplayTest : public LauncherTestScene {
+protected:
+    // The HUD's queue row alone on a canvas, for the map being played.
+    BirdListControllerGameplay& MakeRow(int mapNumber) {
+        gm->currentMap = mapNumber;
+        UiBuilder ui(scene());
+        GameObject& canvas = ui.Canvas();
+        TemplatePtr tpl = Resources::Load("UI/AnimalQueue/AnimalQueue");
+        EXPECT_TRUE(tpl);
+        Instantiate(*tpl, &canvas.transform());
+        Frames(1);
+        BirdListControllerGameplay* row = BirdListControllerGameplay::Current();
+        EXPECT_TRUE(row);
+        return *row;
+    }
+    static std::vector<std::string> IconNames(const BirdListControllerGameplay& row) {
+        std::vector<std::string> names;
+        for (auto& icon : row.birdListInGameplay) names.push_back(icon ? icon->name() : "(gone)");
+        return names;
+    }
+};
+
+// One icon per animal of the map, in order; the sloth has none; a replaced list rebuilds the row.
+TEST_F(BirdListControllerGameplayTest, OneIconPerAnimalButTheSloth) {
+    BirdListControllerGameplay& row = MakeRow(1);
+    EXPECT_EQ(IconNames(row), (std::vector<std::string>{"Monkey", "Hog", "Rabbit", "Boom"}));
+    EXPECT_EQ(row.nextCharFrame.size(), 4u);
+
+    GameEvents::Get().onAnimalListReplaced.Push({TypeBird::Slothhh, TypeBird::Monkey, TypeBird::Slothhh, TypeBird::Panda});
+    Frames(1);
+    EXPECT_EQ(IconNames(row), (std::vector<std::string>{"Monkey", "Panda"}));
+    EXPECT_EQ(row.nextCharFrame.size(), 2u);
+    // The icons keep their places in the row: the sloths leave gaps until the icons hop forward.
+    ASSERT_EQ(row.listPosition.size(), 2u);
+    EXPECT_FLOAT_EQ(row.listPosition[1].x - row.listPosition[0].x, 2 * BirdListControllerGameplay::kIconSpacing);
+
+    GameEvents::Get().onAnimalAdded.Push(TypeBird::Slothhh);
+    Frames(1);
+    EXPECT_TRUE(row.birdListInGameplay.empty());
+}
+
+TEST_F(BirdListControllerGameplayTest, HardModeShowsNoRow) {
+    Settings::Current().SetInt("ACTIVE_MODE", 1);
+    gm->SetCurrentMode(Mode::Hard);
+    BirdListControllerGameplay& row = MakeRow(1);
+    EXPECT_TRUE(row.birdListInGameplay.empty());
+}
+
+// The launcher and the row move together; at the win, the icons still waiting are each worth their points.
+TEST_F(BirdListControllerGameplayTest, TheWinCountsTheAnimalsLeft) {
+    BirdListControllerGameplay& row = MakeRow(1);
+    Crossbow& launcher = MakeLauncher({TypeBird::Monkey, TypeBird::Hog, TypeBird::Rabbit, TypeBird::Boom});
+    LoadFirstAnimal(launcher);
+    ASSERT_TRUE(LoadedAnimal(launcher));
+    // The front icon sits in the big frame; the launcher waits for it to settle.
+    Seconds(1);
+    EXPECT_FALSE(gm->isChoosingAnimal);
+
+    Drag({0, 0}, {0, 0.1f});
+    Release(pointer);
+    Frames(2);
+    EXPECT_EQ(IconNames(row), (std::vector<std::string>{"Hog", "Rabbit", "Boom"}));
+    EXPECT_TRUE(gm->isChoosingAnimal);
+
+    const int before = gm->score;
+    gm->WinMap();
+    Seconds(3.5);
+    EXPECT_EQ(gm->score - before, 3 * 1000);
+}
+}  // namespace
