@@ -1,5 +1,6 @@
 // One physics step of a 200-piece structure through the game's components (sync, contact collection and
-// delivery included) against raw Box2D stepping an identical world in the same run.
+// delivery included) against raw Box2D stepping an identical world in the same run. Each benchmark
+// iteration is a block of steps of each world; the counters are per step.
 //
 // Counters:
 //   ratio_vs_raw_box2d  our step time / raw b2World::Step time (goal: at most 1.2)
@@ -44,6 +45,7 @@ void operator delete[](void* p, size_t) noexcept { std::free(p); }
 namespace {
 constexpr int kColumns = 10, kRows = 20;  // 200 pieces
 constexpr float kDt = 0.02f;
+constexpr int kBlock = 25;  // steps per turn (half a second of play)
 
 // What a structure piece does with its contacts in the game: look at the largest impulse of each.
 struct ImpactProbe : Behaviour {
@@ -130,6 +132,8 @@ void BM_PhysicsStep(benchmark::State& state) {
         raw.Step(kDt, 8, 3);
     }
 
+    // The worlds take turns a block of steps at a time, so each runs with its own data in the caches as
+    // it would in the game, where it is the only world; step by step they would keep evicting each other.
     using Clock = std::chrono::steady_clock;
     double oursSeconds = 0, rawSeconds = 0;
     long steps = 0;
@@ -137,14 +141,14 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = Clock::now();
         counting = true;
-        physics.FixedStep(kDt);
+        for (int i = 0; i < kBlock; ++i) physics.FixedStep(kDt);
         counting = false;
         const auto t1 = Clock::now();
-        raw.Step(kDt, 8, 3);
+        for (int i = 0; i < kBlock; ++i) raw.Step(kDt, 8, 3);
         const auto t2 = Clock::now();
         oursSeconds += std::chrono::duration<double>(t1 - t0).count();
         rawSeconds += std::chrono::duration<double>(t2 - t1).count();
-        ++steps;
+        steps += kBlock;
     }
 
     bool identical = true;

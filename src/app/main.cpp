@@ -12,6 +12,7 @@
 #include "headless/HeadlessFrontEnd.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
+#include "platform/LocalServices.h"
 #include "platform/Log.h"
 #include "platform/PlatformComponents.h"
 #include "platform/Random.h"
@@ -75,8 +76,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Play on the desktop varies; headless, scripted and recorded runs keep the fixed seed so they replay.
-    if (!options.headless && options.scriptFile.empty() && options.recordFile.empty())
-        Random::SeedFromEntropy();
+    const bool replayable = options.headless || !options.scriptFile.empty() || !options.recordFile.empty();
+    if (!replayable) Random::SeedFromEntropy();
+    // The outside services' local stand-ins keep their files beside the settings; replayable runs take a
+    // fixed network answer instead of the real check.
+    InstallLocalServices(dataDir, !replayable);
 
     // Both front ends measure texts with the fonts that draw them, so layout is the same in each.
     Fonts fonts;

@@ -4,7 +4,9 @@
 #include "core/GameManager.h"
 #include "core/SmartPool.h"
 #include "platform/FieldVisitor.h"
+#include "platform/Instantiate.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
 #include "platform/Rigidbody2D.h"
 
 namespace {
@@ -13,6 +15,14 @@ constexpr float kPartLifetime = 3;
 GameObject* FromPool(const std::string& path, Vector3 position, float rotation) {
     SmartPool* pool = SmartPool::Instance();
     return pool && !path.empty() ? pool->Spawn(path, position, rotation) : nullptr;
+}
+
+GameObject* NewCopy(const std::string& path, Vector3 position) {
+    TemplatePtr tpl = path.empty() ? nullptr : Resources::Load(path);
+    if (!tpl) return nullptr;
+    GameObject& made = Instantiate(*tpl, position, 0);
+    GameEvents::Get().onObjectSpawned.Push(&made);
+    return &made;
 }
 
 const std::string* PickOne(const std::vector<std::string>& set) {
@@ -77,6 +87,12 @@ void CreateGameobject::AttachPotionEffect(GameObject& parent) {
     effect->transform().SetParent(&parent.transform());
     effect->transform().SetLocalPosition({0, 0, 0});
 }
+
+GameObject* CreateGameobject::CreateTntProjectile(Vector3 launchPoint) { return NewCopy(tntProjectile, launchPoint); }
+
+GameObject* CreateGameobject::CreateSnowball(Vector3 startPosition) { return NewCopy(snowballProjectile, startPosition); }
+
+GameObject* CreateGameobject::CreateAltProjectile(Vector3 startPosition) { return NewCopy(altProjectile, startPosition); }
 
 void CreateGameobject::SpawnBanana(Vector3 position) {
     const std::string* path = PickOne(bananaTemplates);

@@ -33,6 +33,11 @@ public:
     void CreatePartWood(const std::vector<std::string>& set, Vector3 position, float rotation, int count);
     // The potion effect, made a child of parent at its origin.
     void AttachPotionEffect(GameObject& parent);
+    // The powerup projectiles, new copies (not pooled) with no rotation at the launcher's point, pushed on
+    // onObjectSpawned. The launcher passes its point: the core knows no launcher. Null without a template.
+    GameObject* CreateTntProjectile(Vector3 launchPoint);
+    GameObject* CreateSnowball(Vector3 startPosition);
+    GameObject* CreateAltProjectile(Vector3 startPosition);
     void SpawnBanana(Vector3 position);
     // A random skill burst at position; it goes back to the pool at the next launch.
     void SpawnSkillEffect(Vector3 position);

@@ -8,6 +8,7 @@
 #include "animals/TypeBird.h"
 #include "core/ConfigParams.h"
 #include "core/GameEvents.h"
+#include "core/SmartPool.h"
 #include "data/DataManager.h"
 #include "meta/ButtonCoin.h"
 #include "platform/Clock.h"
@@ -20,7 +21,9 @@
 #include "platform/SkeletonAnimation.h"
 #include "platform/SkeletonGraphic.h"
 #include "platform/SpriteRenderer.h"
+#include "powerups/PowerupManager.h"
 #include "powerups/TypeOfPowerup.h"
+#include "screens/TextAddReward.h"
 #include "sdk/core/VDevice.h"
 #include "sdk/core/VantorSettings.h"
 #include "services/VantorChecking.h"
@@ -203,6 +206,28 @@ void GameManager::AddCoinDisplay(ButtonCoin& display) {
 void GameManager::RemoveCoinDisplay(ButtonCoin& display) {
     const Ref<ButtonCoin> ref(&display);
     std::erase_if(coinDisplays, [&ref](const Ref<ButtonCoin>& d) { return !d || d == ref; });
+}
+
+void GameManager::ShowRewardText(int amount, const Transform& from, Transform& parent, TypeOfRewardBase type,
+                                 EarnSourceFrom source, std::function<void()> onDone) {
+    SmartPool* pool = SmartPool::Instance();
+    GameObject* copy = pool && !rewardTextTemplate.empty() ? pool->Spawn(rewardTextTemplate, from.position(), 0) : nullptr;
+    TextAddReward* text = copy ? copy->GetComponent<TextAddReward>() : nullptr;
+    if (!text) {
+        // Nothing to show it with: the reward is granted all the same.
+        Log::Error("reward text \"" + rewardTextTemplate + "\" is missing; the reward is granted without it");
+        if (copy) pool->Despawn(*copy);
+        if (type == TypeOfRewardBase::Coin) {
+            AddMoneyAnimated(amount, source, std::move(onDone));
+            return;
+        }
+        if (PowerupManager* powerups = PowerupManager::Instance())
+            powerups->AddPowerup(static_cast<TypeOfPowerup>(static_cast<int>(type) - 1), amount, source);
+        if (onDone) onDone();
+        return;
+    }
+    copy->transform().SetParent(&parent, true);
+    text->Setup(amount, type, source, std::move(onDone));
 }
 
 TypeOfRewardBase GameManager::PowerupToRewardType(TypeOfPowerup powerup) {

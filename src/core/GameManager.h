@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/EarnSourceFrom.h"
+#include "core/GameConstants.h"
 #include "core/Mode.h"
 #include "core/SingletonDontDestroy.h"
+#include "platform/AnimationCurve.h"
 #include "platform/DateTime.h"
 #include "platform/Ref.h"
 #include "platform/Tween.h"
@@ -16,11 +18,13 @@ class ButtonCoin;
 class Camera;
 class Crossbow;
 class DataManager;
+class DataObject;
 class MapController;
 class ResourceRequest;
 class SkeletonAnimation;
 class SkeletonGraphic;
 class SpriteRenderer;
+class Transform;
 struct DataSkin;
 enum class TypeBird : int;
 enum class MapTheme : int;
@@ -75,6 +79,10 @@ public:
     // Refused with a notice and the shop when short; onDone only after paying.
     void SpendCoin(std::function<void()> onDone, int price);
     static TypeOfRewardBase PowerupToRewardType(TypeOfPowerup powerup);
+    // A flying reward text from the pool at from's position, under parent: it grants the reward (coins
+    // counted onto the coin labels, powerups into the inventory) and then runs onDone.
+    void ShowRewardText(int amount, const Transform& from, Transform& parent, TypeOfRewardBase type,
+                        EarnSourceFrom source, std::function<void()> onDone);
     // Coin labels register themselves while enabled.
     void AddCoinDisplay(ButtonCoin& display);
     void RemoveCoinDisplay(ButtonCoin& display);
@@ -164,6 +172,8 @@ public:
     // Last computed next free-spin time (IsFreeSpinReady).
     DateTime nextFreeSpinTime;
     std::vector<Ref<ButtonCoin>> coinDisplays;
+    // The flying reward text (a TextAddReward).
+    std::string rewardTextTemplate = "UI/Screens/TextAddReward";
 
     // ===================================================================================================
     // Level half: the life of one played map (GameManagerLevel.cpp).
@@ -254,6 +264,10 @@ public:
     std::string gameplaySnapshot;
     std::vector<Ref<GameObject>> mapSideObjects;
     Ref<GameObject> cheatObject;
+    // The templates looked up by object name (the chilling cloud's Glass counterparts).
+    Ref<DataObject> dataObject;
+    // The earthquake's camera shake over its duration (0..1): full at the start, dying out.
+    AnimationCurve shakeCurve = AnimationCurve::Linear(0, GameConstants::shakeMax, 1, 0);
 
 private:
     Routine CaculationScore();

@@ -24,6 +24,12 @@
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
+#include "powerups/DataObject.h"
+#include "powerups/PowerupManager.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/CheatGame.h"
+#include "screens/TutorialPanel.h"
 #include "shell/UIManager.h"
 #include "world/BackgroundController.h"
 #include "world/MapController.h"
@@ -43,6 +49,7 @@ void AddQuest(TypeOfQuest type, int amount) {
 void GameManager::Fields(FieldVisitor& v) {
     v.Asset("trailTemplates", trailTemplates);
     v.Asset("pointTextTemplate", pointTextTemplate);
+    v.Asset("rewardTextTemplate", rewardTextTemplate);
     v.Field("uiCamera", uiCamera);
     v.Field("enemyIcon", enemyIcon);
     v.Field("friendIcon", friendIcon);
@@ -51,11 +58,12 @@ void GameManager::Fields(FieldVisitor& v) {
     v.Field("gameplaySnapshot", gameplaySnapshot);
     v.Field("mapSideObjects", mapSideObjects);
     v.Field("cheatObject", cheatObject);
+    v.Field("dataObject", dataObject);
 }
 
 void GameManager::Awake() {
-    // The developer panel is for listed test devices only; this build lists none.
-    if (GameObject* cheat = cheatObject.Get()) cheat->SetActive(false);
+    // The developer panel is for the test devices listed remotely only.
+    if (GameObject* cheat = cheatObject.Get()) cheat->SetActive(CheatGame::IsThisDeviceListed());
     animalsNoSkill.clear();
     animalsUsedSkill.clear();
     GameEvents::Get()
@@ -88,7 +96,9 @@ void GameManager::OnApplicationPause(bool paused) {
         return;
     }
     const int seconds = static_cast<int>(std::floor((Clock::Now() - pauseTime).TotalSeconds()));
-    Log::Info("resumed after " + std::to_string(seconds) + " s");
+    if (AdsManager* ads = AdsManager::Instance();
+        ads && AdsManager::OpenAdsEnable() == 1 && seconds >= AdsManager::TimePauseShowAds())
+        ads->ShowInterstitial();
 }
 
 // ---- Loading ----
@@ -179,7 +189,13 @@ void GameManager::StartLoadedMap() {
     if (!gameplaySnapshot.empty()) TransitionToSnapshot(gameplaySnapshot, kSnapshotSeconds);
 
     const std::string playedKey = kPlayedMap + std::to_string(currentMap);
-    if (!Settings::Current().HasKey(playedKey)) Settings::Current().SetInt(playedKey, 0);
+    AnalyticsManager* analytics = AnalyticsManager::Instance();
+    if (Settings::Current().HasKey(playedKey)) {
+        if (analytics) analytics->LogLevelReplay(currentMap);
+    } else {
+        if (analytics) analytics->LogLevelStart(currentMap);
+        Settings::Current().SetInt(playedKey, 0);
+    }
 
     map.StartMap(currentMap);
     if (UIManager* ui = UIManager::Instance()) ui->SetActiveInvisiblePanel(true, kInputBlockSeconds);
@@ -197,6 +213,23 @@ void GameManager::ClearMap() {
 void GameManager::CheckTutorialAtMapStart() {
     animalsNoSkill.clear();
     animalsUsedSkill.clear();
+    MapController* map = mapController.Get();
+    UIManager* ui = UIManager::Instance();
+    TutorialPanel* tutorial = ui && ui->tutorialPanel ? ui->tutorialPanel->GetComponent<TutorialPanel>() : nullptr;
+    Crossbow* launcher = crossbow.Get();
+    if (map && tutorial && !map->animals.empty()) {
+        const TypeBird first = map->animals.front();
+        if (ConfigParams::Get().showTutPanel.GetValue() != 0 && launcher && launcher->GetTutorialAnimal() &&
+            !HasSeenAnimal(first)) {
+            tutorial->ShowAnimals({}, first);
+        } else if (GetActiveTutNotUseSkill() != 0 && GetLastLevelFail() == currentMap && GetLastAnimalNotUseSkill() > 0) {
+            const auto animal = static_cast<TypeBird>(GetLastAnimalNotUseSkill());
+            if (HasActiveSkill(animal) && map->ContainsAnimal(animal)) {
+                tutorial->ShowAnimals(map->animals, animal);
+                SetLastAnimalNotUseSkill(-1);
+            }
+        }
+    }
     SetLastLevelFail(-1);
 }
 
@@ -255,9 +288,13 @@ void GameManager::WinMap() {
     UIManager* ui = UIManager::Instance();
     if (currentMap < 0) {
         ClearMap();
-        if (ui) ui->SetActiveSelectLevel(true);
+        if (ui) {
+            ui->SetActiveSelectLevel(true);
+            ui->SetActiveGamePlay(false);
+        }
         return;
     }
+    if (ui) ui->HideGamePlayButtons();
     if (Crossbow* launcher = crossbow.Get()) launcher->StopLauncher();
     StartRoutine(*this, CaculationScore());
 }
@@ -280,9 +317,15 @@ Routine GameManager::CaculationScore() {
 
 void GameManager::FinishWin() {
     const int stars = ComputeStars();
+    if (PowerupManager* powerups = PowerupManager::Instance()) powerups->ResetMapPowerupUses(currentMap);
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogLevelWin(currentMap, stars);
     // The next map opens only when the highest open one is won.
     if (currentMap == GetMapUnlocked()) SetMapUnlocked(currentMap + 1);
+    UIManager* ui = UIManager::Instance();
+    // The win screen reads the best stars before they are raised.
+    if (ui) ui->ShowWin(stars, currentMap < 0);
     SaveBestStar(stars);
+    if (ui) ui->SetActiveGamePlay(false);
     ClearMap();
     AddQuest(TypeOfQuest::EarnXStar, stars);
 }
@@ -304,7 +347,10 @@ void GameManager::OnOutOfAnimals() {
     const int c = ContinueCount++;
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
-    if (c >= 2) ui->ShowLose();
+    if (c < 2)
+        ui->ShowContinue(c == 0);
+    else
+        ui->ShowLose();
 }
 
 void GameManager::OnOutOfAnimalsVer2() {

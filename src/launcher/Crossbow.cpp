@@ -70,6 +70,7 @@ void Crossbow::Fields(FieldVisitor& v) {
     v.Field("queueAnchor", queueAnchor);
     v.Field("queueSpacing", queueSpacing);
     v.Field("nextAnimalDelay", nextAnimalDelay);
+    v.Field("potionBlocked", potionBlocked);
 }
 
 int Crossbow::GetNumberPointNormal() { return Settings::Current().GetInt(kNumberPointNormal, kDefaultPointsNormal); }
@@ -80,6 +81,7 @@ void Crossbow::Awake() {
     GameEvents::Get()
         .onAnimalListSet.Subscribe([this](bool) { BuildAnimalQueue(kQueueAfterListSet); })
         .AddTo(gameObject());
+    SubscribePowerups();
 }
 
 void Crossbow::OnEnable() {

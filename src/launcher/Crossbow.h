@@ -46,6 +46,7 @@ public:
     Ref<Transform> queueAnchor;
     float queueSpacing = 1.2f;
     float nextAnimalDelay = 4;
+    bool potionBlocked = false;  // no strength potion on this launcher
 
     // Aiming, run time.
     Vector3 StartPosition;
@@ -99,6 +100,11 @@ public:
     void BuildAnimalQueue(float delay);
     void SetCurrentAnimal(Transform* animal);
     void RemoveCurrentAnimal();
+    // The launch-changing powerups: the potion arms the loaded animal; TNT and the snowball take its place
+    // (and its queue entry, consumed at the launch).
+    void ApplyStrengthPotion();
+    void LoadTntProjectile();
+    void LoadSnowballProjectile();
     // Sorting order of an animal sitting in the launcher of that skin.
     static int GetWheelSortingOrder(int cannonSkinId);
 
@@ -120,6 +126,9 @@ public:
     static constexpr float kQueueAfterListSet = 1;
 
 private:
+    void SubscribePowerups();
+    // Puts a projectile in place of the loaded animal.
+    void LoadProjectile(GameObject* projectile);
     void HandlePress(GameManager& gm);
     void HandleRelease(GameManager& gm);
     void CheckNextAnimal();

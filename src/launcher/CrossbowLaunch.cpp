@@ -133,14 +133,12 @@ void Crossbow::ReleaseBird() {
     PushPowerupButtons(false, false);
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayShoot();
     ++launchCount;
-    std::erase_if(animalQueue, [](const Ref<AnimalStart>& entry) { return !entry; });
+    // A projectile stands in for entry 0, whose animal it destroyed: that entry is the one consumed.
+    const bool projectile = isProjectileLoaded;
+    if (!projectile) std::erase_if(animalQueue, [](const Ref<AnimalStart>& entry) { return !entry; });
     if (!animalQueue.empty()) {
-        if (isProjectileLoaded) {
-            lastLaunched = nullptr;
-            isProjectileLoaded = false;
-        } else {
-            lastLaunched = animalQueue.front()->bird;
-        }
+        lastLaunched = projectile ? nullptr : animalQueue.front()->bird;
+        isProjectileLoaded = false;
         animalQueue.erase(animalQueue.begin());
         GameEvents::Get().isAiming.Push(false);
         StartRoutine(*this, AfterRelease());

@@ -16,7 +16,7 @@ void ListPointManager::Init() {
     if (PointDirection* last = lastPoint.Get()) last->isHead = true;
 }
 
-void ListPointManager::Update() {
+void ListPointManager::LateUpdate() {
     float firstBlocked = 100;
     for (auto& ref : blockedPoints)
         if (PointDirection* dot = ref.Get()) firstBlocked = std::min(firstBlocked, dot->time);

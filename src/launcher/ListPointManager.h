@@ -18,7 +18,8 @@ public:
 
     // Collects the dots; the last child leads the arc.
     void Init();
-    void Update() override;
+    // After the dots have moved this frame.
+    void LateUpdate() override;
 
     void AddBlocked(PointDirection& dot);
     void RemoveBlocked(PointDirection& dot);

@@ -95,16 +95,6 @@ private:
     Vector3 builtScale_{1, 1, 1};
     Vector2 builtPosition_;
     float builtRotation_ = 0;
-    // The components of this object that take OnCollisionStay2D, as ContactTracker last found them.
-    struct StayReceivers {
-        static constexpr uint8_t kMax = 4;
-        bool valid = false;
-        size_t listLength = 0;
-        uintptr_t lastComponent = 0;  // packed handle
-        uint8_t count = 0;
-        Ref<Component> items[kMax];
-    };
-    StayReceivers stayReceivers_;
     // Transform pose the own static body was last placed at.
     Vector2 syncedPosition_;
     float syncedRotation_ = 0;

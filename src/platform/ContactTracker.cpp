@@ -23,16 +23,21 @@ Vector2 Velocity(const b2Body* body) {
 }
 
 // Every component of the object that is not on its way out, including disabled ones (a disabled script
-// may want to wake up on a hit); for Stay only those that take it. Index loop: a handler may add
-// components (they wait for the next call) or destroy the object.
+// may want to wake up on a hit); for Stay, which comes every step, only those that override it. Index
+// loop: a handler may add components (they wait for the next call) or destroy the object.
 template <class F>
 void ForEachReceiver(GameObject& object, bool stay, F&& call) {
     if (object.IsDestroying() || !object.activeInHierarchy()) return;
-    const size_t count = object.components().size();
+    const auto& components = object.components();
+    const size_t count = components.size();
     Ref<GameObject> guard;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = object.components()[i].get();
+        Component* c = components[i].get();
         if ((stay && !c->WantsHook(Component::kCollisionStay)) || c->IsDestroying()) continue;
+        if (i + 1 == count) {
+            call(*c);  // nothing of the object is touched after the last one
+            return;
+        }
         if (!guard) guard = &object;
         call(*c);
         if (!guard || object.IsDestroying() || !object.activeInHierarchy()) return;
@@ -45,55 +50,13 @@ void ForEachReceiver(GameObject& object, bool stay, F&& call) {
 template <class F>
 void ContactTracker::ForEachReceiverOf(Collider2D& collider, bool stay, F&& call) {
     if (!collider.bodyElsewhere_) {
-        if (stay) ForEachStayReceiver(collider, call);
-        else ForEachReceiver(collider.gameObject(), false, call);
+        ForEachReceiver(collider.gameObject(), stay, call);
         return;
     }
     Rigidbody2D* body = collider.attachedRigidbody();
     Ref<GameObject> bodyObject(body ? &body->gameObject() : nullptr);
-    if (stay) ForEachStayReceiver(collider, call);
-    else ForEachReceiver(collider.gameObject(), false, call);
+    ForEachReceiver(collider.gameObject(), stay, call);
     if (GameObject* o = bodyObject.Get()) ForEachReceiver(*o, stay, call);
-}
-
-// Stay comes every step for every contact, so the collider remembers which components of its object take
-// it, for as long as the object's component list keeps its length and its last component.
-template <class F>
-void ContactTracker::ForEachStayReceiver(Collider2D& collider, F&& call) {
-    GameObject& object = collider.gameObject();
-    if (object.IsDestroying() || !object.activeInHierarchy()) return;
-    const auto& components = object.components();
-    Collider2D::StayReceivers& known = collider.stayReceivers_;
-    const uintptr_t last = PackHandle(*components.back());
-    if (!known.valid || known.listLength != components.size() || known.lastComponent != last) {
-        known = {};
-        known.listLength = components.size();
-        known.lastComponent = last;
-        known.valid = true;
-        for (auto& c : components) {
-            if (!c->WantsHook(Component::kCollisionStay)) continue;
-            if (known.count == Collider2D::StayReceivers::kMax) {
-                known.valid = false;  // too many to remember: look through them all each time
-                ForEachReceiver(object, true, call);
-                return;
-            }
-            known.items[known.count++] = c.get();
-        }
-    }
-    // After the last call nothing of the object is touched again, so the common single receiver needs no
-    // check that its handler left the object standing.
-    const uint8_t count = known.count;
-    Ref<GameObject> guard(count > 1 ? &object : nullptr);
-    for (uint8_t i = 0; i < count; ++i) {
-        Component* c = known.items[i].Get();
-        if (!c || !c->WantsHook(Component::kCollisionStay)) {
-            known.valid = false;  // gone, or turned out not to override it: look again next time
-            continue;
-        }
-        if (c->IsDestroying()) continue;
-        call(*c);
-        if (i + 1 < count && (!guard || object.IsDestroying() || !object.activeInHierarchy())) return;
-    }
 }
 
 uint32_t ContactTracker::NewPair() {
@@ -143,10 +106,13 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     if (!ha || !hb) return;
     const uint64_t key = PairKey(ha, hb);
     uint32_t pi = pairIndex_.Find(key);
+    const bool sensor = fa->IsSensor() || fb->IsSensor();
     if (pi != IdMap::kMissing) {
+        // A left-over pair of a collider that is gone (its handle slot reused), or one that has since
+        // become or stopped being a trigger, ends here; the new contact starts a pair of its own.
         const Pair& p = pairs_[pi];
         const bool same = (p.handleA == ha && p.handleB == hb) || (p.handleA == hb && p.handleB == ha);
-        if (!same) {  // a left-over pair of a collider that is gone and whose slot was reused
+        if ((!same || p.sensor != sensor) && p.touching == 0) {
             EndPair(pi, pending_);
             pi = IdMap::kMissing;
         }
@@ -164,7 +130,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
         p.b = cb;
         p.ra = ca ? ca->attachedRigidbody() : nullptr;
         p.rb = cb ? cb->attachedRigidbody() : nullptr;
-        p.sensor = fa->IsSensor() || fb->IsSensor();
+        p.sensor = sensor;
         p.relativeVelocity = Velocity(fb->GetBody()) - Velocity(fa->GetBody());
         pairIndex_.Insert(key, pi);
         pending_.push_back(EventOf(p.sensor ? Kind::TriggerEnter : Kind::Enter, p, pi));

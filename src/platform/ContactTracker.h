@@ -99,8 +99,6 @@ private:
                           const Ref<Rigidbody2D>& rb, Vector2 relativeVelocity, const ContactPoint2D* points, int count);
     template <class F>
     static void ForEachReceiverOf(Collider2D& collider, bool stay, F&& call);
-    template <class F>
-    static void ForEachStayReceiver(Collider2D& collider, F&& call);
 
     uint32_t step_ = 0;
     bool inStep_ = false;

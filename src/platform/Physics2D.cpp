@@ -191,10 +191,15 @@ bool Physics2D::Step(float dt) {
 void Physics2D::PrepareStep(float dt) {
     // Registries only change in OnEnable/OnDisable and destructors, none of which run in here.
     poses_.Begin();
-    for (auto& r : colliders_.items)
-        if (Collider2D* c = r.Get()) c->PrepareStep();
-    for (auto& r : bodies_.items)
-        if (Rigidbody2D* b = r.Get()) b->PrepareStep(dt);
+    // Colliders and bodies side by side: the i-th of each is usually on the same object, whose data is
+    // then read while it is at hand.
+    const size_t colliders = colliders_.items.size(), bodies = bodies_.items.size();
+    for (size_t i = 0; i < std::max(colliders, bodies); ++i) {
+        if (i < colliders)
+            if (Collider2D* c = colliders_.items[i].Get()) c->PrepareStep();
+        if (i < bodies)
+            if (Rigidbody2D* b = bodies_.items[i].Get()) b->PrepareStep(dt);
+    }
     for (auto& r : joints_.items)
         if (FixedJoint2D* j = r.Get()) j->PrepareStep();
     for (auto& r : forces_.items)

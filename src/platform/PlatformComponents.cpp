@@ -17,6 +17,7 @@
 #include "platform/GridLayoutGroup.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
+#include "platform/Path2D.h"
 #include "platform/PolygonCollider2D.h"
 #include "platform/RectMask2D.h"
 #include "platform/RectTransform.h"
@@ -45,6 +46,8 @@ void RegisterPlatformComponents() {
     ComponentRegistry::Register<FixedJoint2D>();
     ComponentRegistry::Register<ConstantForce2D>();
     ComponentRegistry::Register<AreaEffector2D>();
+    // Movement along paths.
+    ComponentRegistry::Register<Path2D>();
     // Interface.
     ComponentRegistry::Register<RectTransform>();
     ComponentRegistry::Register<Canvas>();

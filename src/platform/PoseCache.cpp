@@ -37,10 +37,7 @@ PoseCache::Frame PoseCache::Compose(const Frame& p, const Transform& t) {
     return f;
 }
 
-// The result stays good until the next call.
-const PoseCache::Frame& PoseCache::FrameOf(const Transform& t) {
-    Frame& slot = frames_[(reinterpret_cast<uintptr_t>(&t) >> 4) % frames_.size()];
-    if (active_ && slot.key == &t) return slot;
+const PoseCache::Frame& PoseCache::ComputeFrame(const Transform& t, Frame& slot) {
     static const Frame kRoot;
     const Frame f = Compose(t.parent() ? FrameOf(*t.parent()) : kRoot, t);
     Frame& out = active_ ? slot : scratch_;

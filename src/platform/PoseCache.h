@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "platform/Vec.h"
 
@@ -34,7 +35,12 @@ public:
     };
 private:
     void Forget();
-    const Frame& FrameOf(const Transform& t);
+    // The result stays good until the next call.
+    const Frame& FrameOf(const Transform& t) {
+        Frame& slot = frames_[(reinterpret_cast<uintptr_t>(&t) >> 4) % frames_.size()];
+        return active_ && slot.key == &t ? slot : ComputeFrame(t, slot);
+    }
+    const Frame& ComputeFrame(const Transform& t, Frame& slot);
     static Frame Compose(const Frame& parent, const Transform& t);
 
     bool active_ = false;

@@ -10,15 +10,19 @@
 #include "platform/RectMask2D.h"
 
 void RectTransform::Fields(FieldVisitor& visitor) {
+    // Not placed yet: the component is being loaded.
+    const bool loading = !synced_;
     Sync();
     visitor.Field("anchorMin", anchorMin_);
     visitor.Field("anchorMax", anchorMax_);
     visitor.Field("pivot", pivot_);
     visitor.Field("sizeDelta", sizeDelta_);
-    // Measured from the anchors as they now are: a template that gives no anchoredPosition keeps its
-    // transform position as the local position.
+    // Measured from the anchors as they now are. A template that gives no anchoredPosition has its
+    // transform position taken as the anchored position, so 0 0 sits on the anchor point whatever the
+    // parent's pivot (measuring it from the parent's pivot put stretched children of an off-centre parent
+    // half a parent away).
     synced_ = false;
-    Vector2 position = anchoredPosition();
+    Vector2 position = loading ? transform().localPosition().xy() : anchoredPosition();
     visitor.Field("anchoredPosition", position);
     SetAnchoredPosition(position);
 }

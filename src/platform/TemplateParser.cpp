@@ -456,10 +456,10 @@ private:
             std::optional<bool> enabled;
             for (auto& [key, value] : entry.items()) {
                 if (key == "type") continue;
-                if (key == "enabled") {
+                // A Behaviour's switch; any other component may declare an "enabled" field of its own
+                // (a renderer's visibility), read like its other fields.
+                if (key == "enabled" && dynamic_cast<Behaviour*>(ComponentRegistry::Create(typeName).get())) {
                     if (!value.is_boolean()) return Fail(at + ".enabled", "expected true or false, got " + Shown(value));
-                    if (!dynamic_cast<Behaviour*>(ComponentRegistry::Create(typeName).get()))
-                        return Fail(at + ".enabled", typeName + " cannot be disabled");
                     enabled = value.get<bool>();
                     continue;
                 }

@@ -9,24 +9,37 @@
 #include "meta/ClaimNewCannonSkin.h"
 #include "meta/ClaimNewSkinPanel.h"
 #include "platform/ComponentRegistry.h"
-#include "services/AnalyticsManager.h"
-#include "screens/GamePlayPanel.h"
-#include "services/VantorChecking.h"
+#include "powerups/PowerupComponents.h"
+#include "screens/ScreenComponents.h"
+#include "services/ServicesComponents.h"
 #include "shell/ActiveOnce.h"
 #include "shell/AnimNoti.h"
 #include "shell/AudioManager.h"
 #include "shell/AutoUIScrollView.h"
+#include "shell/ButtonLevel.h"
+#include "shell/ButtonSettingUI.h"
 #include "shell/CamBackgroundScale.h"
 #include "shell/CanvasScaleMatch.h"
 #include "shell/ComicPanel.h"
+#include "shell/EndlessScroll.h"
+#include "shell/HomePanel.h"
+#include "shell/List_6_NoteLevel.h"
 #include "shell/LoadingPanel.h"
 #include "shell/PinToSafeArea.h"
+#include "shell/PlayAudioClick.h"
+#include "shell/ResizeListButtonLevel.h"
 #include "shell/RunningImage.h"
 #include "shell/ScaleOverTime.h"
+#include "shell/SelectLevelPanel.h"
+#include "shell/SelectLevelPanel1.h"
+#include "shell/SettingPanel.h"
+#include "shell/SettingStatus.h"
 #include "shell/SmoothUI.h"
+#include "shell/StarInButtonSelectLevel.h"
 #include "shell/TapOnScreenPanel.h"
 #include "shell/UIManager.h"
 #include "world/WorldComponents.h"
+#include "world/devices/DeviceComponents.h"
 
 void RegisterGameComponents() {
     RegisterCoreComponents();
@@ -49,8 +62,23 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<SmoothUI>();
     ComponentRegistry::Register<RunningImage>();
     ComponentRegistry::Register<ActiveOnce>();
+    ComponentRegistry::Register<ButtonLevel>();
+    ComponentRegistry::Register<ButtonSettingUI>();
+    ComponentRegistry::Register<EndlessScroll>();
+    ComponentRegistry::Register<HomePanel>();
+    ComponentRegistry::Register<List_6_NoteLevel>();
+    ComponentRegistry::Register<PlayAudioClick>();
+    ComponentRegistry::Register<ResizeListButtonLevel>();
+    ComponentRegistry::Register<SelectLevelPanel>();
+    ComponentRegistry::Register<SelectLevelPanel1>();
+    ComponentRegistry::Register<SettingPanel>();
+    ComponentRegistry::Register<SettingStatus>();
+    ComponentRegistry::Register<StarInButtonSelectLevel>();
     // world
     RegisterWorldComponents();
+    RegisterDeviceComponents();
+    // powerups
+    RegisterPowerupComponents();
     // launcher and animals
     RegisterLauncherComponents();
     RegisterAnimalComponents();
@@ -59,8 +87,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<ClaimNewSkinPanel>();
     ComponentRegistry::Register<ClaimNewCannonSkin>();
     // screens
-    ComponentRegistry::Register<GamePlayPanel>();
+    RegisterScreenComponents();
     // services
-    ComponentRegistry::Register<AnalyticsManager>();
-    ComponentRegistry::Register<VantorChecking>();
+    RegisterServicesComponents();
 }
+

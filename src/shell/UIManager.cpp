@@ -7,9 +7,20 @@
 #include "meta/ClaimNewSkinPanel.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Settings.h"
+#include "powerups/UnlockPanel.h"
+#include "screens/ContinuePanel.h"
+#include "screens/ContinuePanelVer2.h"
 #include "screens/GamePlayPanel.h"
+#include "screens/PausePanel.h"
+#include "screens/PrivacyPanel.h"
+#include "screens/RateUsPanel.h"
+#include "screens/TutorialBlackPanel.h"
+#include "screens/WinPanel.h"
 #include "services/VantorChecking.h"
 #include "shell/ComicPanel.h"
+#include "shell/HomePanel.h"
+#include "shell/SelectLevelPanel.h"
+#include "shell/SettingPanel.h"
 #include "shell/TapOnScreenPanel.h"
 #include "world/MapController.h"
 
@@ -50,8 +61,18 @@ void UIManager::SetActive(const Ref<GameObject>& panel, bool active) {
     if (panel) panel->SetActive(active);
 }
 
+void UIManager::SetActive(Component* panel, bool active) {
+    if (panel) panel->gameObject().SetActive(active);
+}
+
 void UIManager::ShowLoading(std::function<void()> action, LoadingPanel::CheckLoadDone checkLoadDone) {
     if (loadingPanel) loadingPanel->SetAction(std::move(action), std::move(checkLoadDone));
+}
+
+void UIManager::ShowTutorialBlack(Button& button, bool flipPointer) {
+    if (!tutorialBlackPanel) return;
+    tutorialBlackPanel->gameObject().SetActive(true);
+    tutorialBlackPanel->Lift(button, flipPointer);
 }
 
 void UIManager::ShowClaimNewSkin(const DataSkin& skin) {
@@ -66,8 +87,15 @@ void UIManager::ShowClaimNewCannonSkin(int idSkin) {
     claimNewCannonSkin->SetSkin(idSkin);
 }
 
-void UIManager::HideTutorialBlack() { SetActive(tutorialBlackPanel, false); }
-void UIManager::SetActiveHome(bool active) { SetActive(homePanel, active); }
+void UIManager::ShowUnlockPowerup(const DataUnlockPowerup& row) {
+    GameObject* panel = unlockPanel.Get();
+    if (!panel) return;
+    if (auto* unlock = panel->GetComponent<UnlockPanel>()) unlock->Show(row);
+    panel->SetActive(true);
+}
+
+void UIManager::HideTutorialBlack() { SetActive(tutorialBlackPanel.Get(), false); }
+void UIManager::SetActiveHome(bool active) { SetActive(homePanel.Get(), active); }
 void UIManager::SetActiveGamePlay(bool active) {
     if (gamePlayPanel) gamePlayPanel->gameObject().SetActive(active);
     if (!active || IsOpen(tutorialPanel)) return;
@@ -84,10 +112,26 @@ void UIManager::ShowGamePlayButton() {
     if (gamePlayPanel) gamePlayPanel->ShowFastForwardButton();
 }
 
-void UIManager::SetActiveSelectLevel(bool active) { SetActive(selectLevelPanel, active); }
-void UIManager::SetActivePause(bool active) { SetActive(pausePanel, active); }
-void UIManager::SetActiveSetting(bool active) { SetActive(settingPanel, active); }
-void UIManager::SetActiveContinueVer2(bool active) { SetActive(continuePanelVer2, active); }
+void UIManager::ShowWin(int stars, bool toSelectLevel) {
+    if (WinPanel* win = winPanel ? winPanel->GetComponent<WinPanel>() : nullptr) {
+        win->SetStars(stars);
+        win->gameObject().SetActive(true);
+        win->SetGoToLevelList(toSelectLevel);
+    }
+    const GameManager& game = *GameManager::Instance();
+    VantorChecking::Instance()->LogLevel(game.currentMap, game.playTime, 0, "normal", GetWinStatus(game.currentMap));
+}
+
+void UIManager::SetActiveSelectLevel(bool active) { SetActive(selectLevelPanel.Get(), active); }
+void UIManager::SetActivePause(bool active) { SetActive(pausePanel.Get(), active); }
+void UIManager::SetActiveSetting(bool active) { SetActive(settingPanel.Get(), active); }
+void UIManager::ShowContinue(bool isCoinVariant) {
+    if (!continuePanel) return;
+    continuePanel->Show(isCoinVariant);
+    continuePanel->gameObject().SetActive(true);
+}
+
+void UIManager::SetActiveContinueVer2(bool active) { SetActive(continuePanelVer2.Get(), active); }
 
 void UIManager::ShowLose() {
     GameManager& game = *GameManager::Instance();

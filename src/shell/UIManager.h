@@ -11,10 +11,21 @@
 
 class ClaimNewCannonSkin;
 class ClaimNewSkinPanel;
+class Button;
 class ComicPanel;
+class ContinuePanel;
+class ContinuePanelVer2;
 class GamePlayPanel;
+class HomePanel;
+class PausePanel;
+class PrivacyPanel;
+class RateUsPanel;
+class SelectLevelPanel;
+class SettingPanel;
 class TapOnScreenPanel;
+class TutorialBlackPanel;
 struct DataSkin;
+struct DataUnlockPowerup;
 
 // How a map ended, as the level log reports it.
 enum class LevelLogResult : int { FirstFail = 0, FirstWin = 1, WinAgain = 2, FailAgain = 3 };
@@ -39,27 +50,31 @@ public:
     static constexpr const char* kWinKeyPrefix = "KEY_DATA_WIN_MAP";
 
     // Panels other screens reach into. A panel whose behaviour is not built yet is referenced by its object.
-    Ref<GameObject> homePanel;
+    Ref<HomePanel> homePanel;
     Ref<GamePlayPanel> gamePlayPanel;
-    Ref<GameObject> winPanel;
-    Ref<GameObject> losePanel;
+    Ref<GameObject> winPanel;  // carries the WinPanel
+    Ref<GameObject> losePanel;  // carries the LosePanel
     Ref<GameObject> questPanel;
     Ref<GameObject> shopPanel;
     Ref<GameObject> unlockPanel;
-    Ref<GameObject> tutorialPanel;
+    Ref<GameObject> tutorialPanel;  // carries the TutorialPanel
     Ref<GameObject> getNewSkinPanel;
     Ref<ClaimNewSkinPanel> claimNewSkinPanel;
     Ref<ClaimNewCannonSkin> claimNewCannonSkin;
-    Ref<GameObject> rateUsPanel;
-    Ref<GameObject> privacyPanel;
+    Ref<RateUsPanel> rateUsPanel;
+    Ref<PrivacyPanel> privacyPanel;
 
     void Fields(FieldVisitor& visitor) override;
     void Awake() override;
 
     // Shows the loading screen; it runs action and closes once checkLoadDone holds, after at least 1.2 s.
     void ShowLoading(std::function<void()> action, LoadingPanel::CheckLoadDone checkLoadDone);
+    // Shows the dark tutorial layer and lifts the button above it, the hand pointing at it.
+    void ShowTutorialBlack(Button& button, bool flipPointer);
     void ShowClaimNewSkin(const DataSkin& skin);
     void ShowClaimNewCannonSkin(int idSkin);
+    // Fills the unlock panel for that newly unlocked powerup, then shows it.
+    void ShowUnlockPowerup(const DataUnlockPowerup& row);
     void HideTutorialBlack();
     void SetActiveHome(bool active);
     // Shown, the HUD brings the powerup offer from the first powerup map on, unless a tutorial hint is open.
@@ -67,9 +82,13 @@ public:
     // The HUD's in-play buttons: all hidden for the end-of-map count; fast-forward offered when out of animals.
     void HideGamePlayButtons();
     void ShowGamePlayButton();
+    // The win screen with its stars (and whether "next" returns to the level list), then the level log.
+    void ShowWin(int stars, bool toSelectLevel);
     void SetActiveSelectLevel(bool active);
     void SetActivePause(bool active);
     void SetActiveSetting(bool active);
+    // The coin-and-ad continue offer; the coin offer only when isCoinVariant.
+    void ShowContinue(bool isCoinVariant);
     void SetActiveContinueVer2(bool active);
     // Sends the level log of the loss, then shows the lose screen.
     void ShowLose();
@@ -93,24 +112,29 @@ public:
     std::string GetFailStatus(int map);
 
     bool IsOpen(const Ref<GameObject>& panel) const { return panel && panel->activeSelf(); }
+    template <class P>
+    bool IsOpen(const Ref<P>& panel) const {
+        return panel && panel->gameObject().activeSelf();
+    }
     LoadingPanel* GetLoadingPanel() const { return loadingPanel.Get(); }
     GameObject* GetInvisiblePanel() const { return invisiblePanel.Get(); }
 
 private:
     Routine DelaySetActiveInvisiblePanel(float seconds);
     static void SetActive(const Ref<GameObject>& panel, bool active);
+    static void SetActive(Component* panel, bool active);
     static std::string Mark(const char* prefix, int map, LevelLogResult first, LevelLogResult again);
 
     Ref<LoadingPanel> loadingPanel;
-    Ref<GameObject> selectLevelPanel;
-    Ref<GameObject> pausePanel;
-    Ref<GameObject> settingPanel;
-    Ref<GameObject> continuePanel;
-    Ref<GameObject> continuePanelVer2;
+    Ref<SelectLevelPanel> selectLevelPanel;
+    Ref<PausePanel> pausePanel;
+    Ref<SettingPanel> settingPanel;
+    Ref<ContinuePanel> continuePanel;
+    Ref<ContinuePanelVer2> continuePanelVer2;
     Ref<GameObject> claimPowerupPanel;
     Ref<GameObject> spinPanel;
     Ref<GameObject> invisiblePanel;
-    Ref<GameObject> tutorialBlackPanel;
+    Ref<TutorialBlackPanel> tutorialBlackPanel;
     Ref<TapOnScreenPanel> tapOnScreenPanel;
     Ref<ComicPanel> comicPanel;
     RoutineHandle invisiblePanelRoutine;

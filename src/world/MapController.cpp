@@ -67,6 +67,7 @@ void MapController::Start() {
             CheckClearCheckPoint();
         })
         .AddTo(gameObject());
+    SubscribePowerups();
 }
 
 void MapController::StartMap(int map) {

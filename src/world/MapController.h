@@ -52,6 +52,13 @@ public:
     void OrderPreLoadCheckPoint(int index);
     void CheckClearCheckPoint();
     void TransitionCam(float seconds);
+    // The earthquake powerup: the camera shakes and the grounded pieces of every structure are kicked
+    // about for 2 s, with the earthquake button off meanwhile.
+    void PowerupEarthQuake();
+    // Shakes the camera about cameraTarget by the GameManager's shake curve, then puts it back there.
+    void ShakeMapCamera(float duration);
+    // Where the rain's bananas appear: just below the top of the camera's view height above viewOffset.
+    float RainHeight() const;
 
     // Every structure controller reports its pieces placed.
     bool AllStructuresPlaced() const;
@@ -67,6 +74,9 @@ public:
 private:
     Routine PreLoadCheckPoint(int index);
     Routine WaitLoadTower();
+    // The area powerups on the structures: freeze, rain and earthquake.
+    void SubscribePowerups();
+    Routine ShakeCamera(float duration);
     void CollectCheckpoint(GameObject& checkpoint);
     void StartOpeningMove();
     // The launcher's place in the map's first checkpoint, read from the template without building it.

@@ -60,30 +60,30 @@ TEST_F(SkillTest, EachSkillOnTap) {
     struct Row {
         const char* name;
         TypeBird animal;
-        std::function<void(SkillTest&, Bird&)> before;  // may prepare the scene
-        std::function<void(SkillTest&, Bird&)> after;
+        std::function<void(Bird&)> before;  // may prepare the scene
+        std::function<void(Bird&)> after;
     };
-    auto nothing = [](SkillTest&, Bird&) {};
+    auto nothing = [](Bird&) {};
     const Row rows[] = {
         {"Monkey has no skill", TypeBird::Monkey, nothing,
-         [](SkillTest&, Bird& b) {
+         [](Bird& b) {
              EXPECT_FALSE(b.usedSkill);
              EXPECT_TRUE(b.isFlying);
          }},
-        {"Bigboi has no skill", TypeBird::Bigboi, nothing, [](SkillTest&, Bird& b) { EXPECT_FALSE(b.usedSkill); }},
+        {"Bigboi has no skill", TypeBird::Bigboi, nothing, [](Bird& b) { EXPECT_FALSE(b.usedSkill); }},
         {"Hog dashes on, free of gravity", TypeBird::Hog,
-         [](SkillTest&, Bird& b) { EXPECT_FLOAT_EQ(b.GetBody()->gravityScale(), 1); },
-         [](SkillTest& t, Bird& b) {
+         [](Bird& b) { EXPECT_FLOAT_EQ(b.GetBody()->gravityScale(), 1); },
+         [this](Bird& b) {
              EXPECT_TRUE(b.usedSkill);
              EXPECT_FALSE(b.canUseSkill);
              EXPECT_FLOAT_EQ(b.GetBody()->gravityScale(), 0);
              EXPECT_NEAR(b.GetBody()->velocity().magnitude(), 24, 0.05f);
-             EXPECT_TRUE(t.gm->isSkillRunning);
+             EXPECT_TRUE(gm->isSkillRunning);
          }},
         {"Rabbit splits into three; a copy cannot split", TypeBird::Rabbit,
-         [](SkillTest& t, Bird&) { EXPECT_TRUE(t.Named("Rabbit Copy").empty()); },
-         [](SkillTest& t, Bird& b) {
-             auto copies = t.Named("Rabbit Copy");
+         [this](Bird&) { EXPECT_TRUE(Named("Rabbit Copy").empty()); },
+         [this](Bird& b) {
+             auto copies = Named("Rabbit Copy");
              ASSERT_EQ(copies.size(), 2u);
              const Vector2 v = b.GetBody()->velocity();
              for (GameObject* copy : copies) {
@@ -92,51 +92,51 @@ TEST_F(SkillTest, EachSkillOnTap) {
                  EXPECT_TRUE(c->isFlying);
                  EXPECT_NEAR((c->GetBody()->velocity() - v).magnitude(), 2.8f, 0.1f);
              }
-             t.Tap();
-             EXPECT_EQ(t.Named("Rabbit Copy").size(), 2u);
+             Tap();
+             EXPECT_EQ(Named("Rabbit Copy").size(), 2u);
          }},
         {"Boom blows up what is near", TypeBird::Boom,
-         [](SkillTest& t, Bird& b) {
-             GameObject& crate = t.scene().CreateObject("Crate");
+         [this](Bird& b) {
+             GameObject& crate = scene().CreateObject("Crate");
              crate.transform().SetPosition({b.transform().position().x, b.transform().position().y - 1.5f});
              auto& body = crate.AddComponent<Rigidbody2D>();
              body.SetGravityScale(0);
              crate.AddComponent<CircleCollider2D>().SetRadius(0.2f);
          },
-         [](SkillTest& t, Bird& b) {
-             EXPECT_TRUE(t.Named("Boom").empty());
-             EXPECT_GT(t.scene().FindRoot("Crate")->GetComponent<Rigidbody2D>()->velocity().magnitude(), 1);
+         [this](Bird& b) {
+             EXPECT_TRUE(Named("Boom").empty());
+             EXPECT_GT(scene().FindRoot("Crate")->GetComponent<Rigidbody2D>()->velocity().magnitude(), 1);
          }},
         {"Gorilla slams down and its impacts turn plain", TypeBird::Gorillaaa,
-         [](SkillTest&, Bird& b) { EXPECT_FLOAT_EQ(ImpactScales(b), 1.5f * 1.5f * 1.5f); },
-         [](SkillTest&, Bird& b) {
+         [](Bird& b) { EXPECT_FLOAT_EQ(ImpactScales(b), 1.5f * 1.5f * 1.5f); },
+         [](Bird& b) {
              EXPECT_FLOAT_EQ(ImpactScales(b), 1);
              EXPECT_NEAR(b.GetBody()->velocity().x, 0, 1e-3f);
              EXPECT_NEAR(b.GetBody()->velocity().y, -22, 0.5f);
              EXPECT_FLOAT_EQ(b.GetBody()->mass(), 6);
          }},
         {"Sloth hovers back to the launcher", TypeBird::Slothhh, nothing,
-         [](SkillTest& t, Bird& b) {
-             t.Seconds(1.3);
+         [this](Bird& b) {
+             Seconds(1.3);
              EXPECT_FLOAT_EQ(b.GetBody()->gravityScale(), 0);
              auto* force = b.GetComponent<ConstantForce2D>();
              ASSERT_TRUE(force);
              EXPECT_LT(force->force().x, 0);
          }},
         {"Panda holds still and sends a wave", TypeBird::Panda, nothing,
-         [](SkillTest& t, Bird& b) {
+         [this](Bird& b) {
              EXPECT_EQ(b.GetBody()->bodyType(), RigidbodyType2D::Static);
              int waves = 0;
              Transform& panda = b.transform();
              for (int i = 0; i < panda.childCount(); ++i) waves += panda.GetChild(i)->gameObject().name() == "Panda Wave";
              EXPECT_EQ(waves, 2);
-             t.Seconds(1.1);
+             Seconds(1.1);
              EXPECT_EQ(b.GetBody()->bodyType(), RigidbodyType2D::Dynamic);
          }},
         {"Red panda stops and sends copies sideways", TypeBird::Pandaver2, nothing,
-         [](SkillTest& t, Bird& b) {
+         [this](Bird& b) {
              EXPECT_EQ(b.GetBody()->bodyType(), RigidbodyType2D::Static);
-             auto copies = t.Named("Pandaver2 Copy");
+             auto copies = Named("Pandaver2 Copy");
              ASSERT_EQ(copies.size(), 2u);
              for (GameObject* copy : copies) {
                  const float side = copy->transform().position().x - b.transform().position().x;
@@ -151,9 +151,9 @@ TEST_F(SkillTest, EachSkillOnTap) {
         Bird& bird = Launch(row.animal);
         ASSERT_TRUE(bird.isFlying);
         EXPECT_TRUE(bird.canUseSkill);
-        row.before(*this, bird);
+        row.before(bird);
         Tap();
-        row.after(*this, bird);
+        row.after(bird);
         // Next row in a clean scene.
         if (GameObject* crate = scene().FindRoot("Crate")) Destroy(*crate);
         ClearLevel();

@@ -173,6 +173,8 @@ TEST_F(CrossbowTest, TheArcStopsAtTheFirstObstacle) {
     int hidden = 0, shown = 0;
     for (int frame = 0; frame < 120; ++frame) {
         Frames(1);
+        // Dots woken by the press take their places from their first update on.
+        if (frame < 2) continue;
         for (auto& dot : launcher.pointComponents) {
             ASSERT_TRUE(dot->gameObject().activeSelf());
             if (!dot->renderer->enabled()) {

@@ -4,9 +4,14 @@
 #include <functional>
 
 #include "fixtures/PhysicsTestScene.h"
+#include "platform/AreaEffector2D.h"
 #include "platform/CapsuleCollider2D.h"
+#include "platform/ConstantForce2D.h"
 #include "platform/FixedJoint2D.h"
+#include "platform/Instantiate.h"
+#include "platform/PlatformComponents.h"
 #include "platform/PolygonCollider2D.h"
+#include "platform/Template.h"
 
 TEST(PhysicsBody, ShapesRestAtTheirScaledSize) {
     // Where each shape's centre comes to rest on ground at y = 0 tells its size in the world.
@@ -157,6 +162,119 @@ TEST(PhysicsBody, MovePositionCarriesAKinematicBodyAndPushes) {
         EXPECT_EQ(body.velocity(), Vector2{});
     }
     EXPECT_GT(crate.transform().position().x, 2.5f);  // pushed along
+}
+
+TEST(PhysicsBody, ConstantForceAndAreaEffectorPush) {
+    PhysicsTestScene s;
+    // Held up against gravity by a constant force.
+    GameObject& hover = s.Ball("Hover", {-10, 5});
+    hover.AddComponent<ConstantForce2D>().SetForce({0, 9.81f});
+    // An updraft: a trigger turned by 90 degrees pushing along its own x axis, so upwards.
+    GameObject& zone = s.engine.scene().CreateObject("Updraft");
+    zone.transform().SetPosition({0, 0});
+    zone.transform().SetLocalRotation(90);
+    auto& area = zone.AddComponent<BoxCollider2D>();
+    area.SetSize({4, 4});
+    area.SetIsTrigger(true);
+    area.SetUsedByEffector(true);
+    zone.AddComponent<AreaEffector2D>().SetForceMagnitude(2 * 9.81f);
+    // A body of mass 1 with two colliders in the zone is pushed once: it rises at g.
+    GameObject& lifted = s.Ball("Lifted", {0, 0}, 0.3f);
+    GameObject& part = s.engine.scene().CreateObject("Part", &lifted.transform());
+    part.transform().SetLocalPosition({0.5f, 0});
+    part.AddComponent<CircleCollider2D>().SetRadius(0.3f);
+    GameObject& outside = s.Ball("Outside", {10, 0}, 0.3f);
+
+    s.Step(25);
+    EXPECT_NEAR(hover.GetComponent<Rigidbody2D>()->velocity().y, 0, 1e-4);
+    EXPECT_NEAR(hover.transform().position().y, 5, 1e-3);
+    // The push starts once the first step has found the overlap: 24 steps up against 1 step falling.
+    EXPECT_NEAR(lifted.GetComponent<Rigidbody2D>()->velocity().y, 9.81f * 0.02f * 23, 0.05f);
+    EXPECT_NEAR(outside.GetComponent<Rigidbody2D>()->velocity().y, -9.81f * 0.5f, 0.05f);
+    EXPECT_NEAR(lifted.GetComponent<Rigidbody2D>()->velocity().x, 0, 1e-3);
+}
+
+TEST(PhysicsBody, DebugDrawShowsShapesByKindAndContacts) {
+    PhysicsTestScene s;
+    s.Ground(0);
+    GameObject& box = s.Box("Box", {0, 0.5f});
+    GameObject& zone = s.engine.scene().CreateObject("Zone");
+    zone.transform().SetPosition({5, 5});
+    auto& trigger = zone.AddComponent<CircleCollider2D>();
+    trigger.SetRadius(2);
+    trigger.SetIsTrigger(true);
+    s.Step(3);
+    PhysicsDebugDraw draw;
+    Physics2D::CollectDebugDraw(draw);
+    ASSERT_EQ(draw.shapes.size(), 3u);
+    int found = 0;
+    for (const PhysicsDebugShape& shape : draw.shapes) {
+        if (shape.circle) {
+            EXPECT_EQ(shape.kind, PhysicsDebugShape::Kind::Trigger);
+            EXPECT_EQ(shape.center, Vector2(5, 5));
+            EXPECT_FLOAT_EQ(shape.radius, 2);
+            found |= 1;
+        } else if (shape.kind == PhysicsDebugShape::Kind::Dynamic) {
+            ASSERT_EQ(shape.vertexCount, 4);
+            for (int i = 0; i < 4; ++i) EXPECT_NEAR(std::fabs(shape.vertices[i].x), 0.5f, 1e-4);
+            EXPECT_NEAR(shape.center.y, box.transform().position().y, 1e-4);
+            found |= 2;
+        } else {
+            EXPECT_EQ(shape.kind, PhysicsDebugShape::Kind::Static);
+            found |= 4;
+        }
+    }
+    EXPECT_EQ(found, 7);
+    ASSERT_EQ(draw.contactPoints.size(), 2u);  // the box's two corners on the ground
+    for (Vector2 p : draw.contactPoints) EXPECT_NEAR(p.y, 0, 0.02f);
+    box.GetComponent<Rigidbody2D>()->Sleep();
+    Physics2D::CollectDebugDraw(draw);
+    EXPECT_EQ(draw.shapes.size(), 3u);  // the buffers are refilled, not appended to
+    bool sleeping = false;
+    for (const PhysicsDebugShape& shape : draw.shapes) sleeping |= shape.kind == PhysicsDebugShape::Kind::Sleeping;
+    EXPECT_TRUE(sleeping);
+}
+
+TEST(PhysicsBody, BuiltFromATemplate) {
+    RegisterPlatformComponents();
+    auto tpl = Template::Parse(R"({
+        "name": "Cart",
+        "transform": {"position": [0, 3]},
+        "components": [
+            {"type": "Rigidbody2D", "bodyType": "Kinematic", "mass": 3, "gravityScale": 0.5, "freezeRotation": true},
+            {"type": "BoxCollider2D", "size": [2, 0.5], "friction": 0.1, "bounciness": 0.3}
+        ],
+        "children": [{
+            "name": "Wheel",
+            "transform": {"position": [0.8, -0.5]},
+            "components": [
+                {"type": "Rigidbody2D", "collisionDetectionMode": "Continuous"},
+                {"type": "CircleCollider2D", "radius": 0.25, "isTrigger": false},
+                {"type": "FixedJoint2D", "connectedBody": {"ref": "..", "component": "Rigidbody2D"}}
+            ]
+        }]
+    })", "Test/Cart");
+    ASSERT_TRUE(tpl) << tpl.error();
+    PhysicsTestScene s;
+    GameObject& cart = Instantiate(**tpl);
+    auto* body = cart.GetComponent<Rigidbody2D>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->bodyType(), RigidbodyType2D::Kinematic);
+    EXPECT_FLOAT_EQ(body->gravityScale(), 0.5f);
+    EXPECT_TRUE(body->freezeRotation());
+    EXPECT_EQ(cart.GetComponent<BoxCollider2D>()->size(), Vector2(2, 0.5f));
+    EXPECT_FLOAT_EQ(cart.GetComponent<BoxCollider2D>()->sharedMaterial().bounciness, 0.3f);
+    GameObject* wheel = cart.Find("Wheel");
+    ASSERT_NE(wheel, nullptr);
+    auto* joint = wheel->GetComponent<FixedJoint2D>();
+    EXPECT_EQ(joint->connectedBody(), body);
+    EXPECT_EQ(wheel->GetComponent<Rigidbody2D>()->collisionDetectionMode(), CollisionDetectionMode2D::Continuous);
+    EXPECT_EQ(wheel->GetComponent<CircleCollider2D>()->attachedRigidbody(), wheel->GetComponent<Rigidbody2D>());
+    s.Step(20);
+    EXPECT_TRUE(joint->isHolding());  // the kinematic cart carries its wheel
+    EXPECT_NEAR(wheel->transform().position().y, 2.5f, 0.01f);
+    body->SetBodyType(RigidbodyType2D::Dynamic);
+    EXPECT_FLOAT_EQ(body->mass(), 3);
 }
 
 namespace {

@@ -115,6 +115,24 @@ TEST(PhysicsContact, TriggersReportEnterAndExitOnce) {
     }
 }
 
+TEST(PhysicsContact, TurningIntoATriggerEndsTheCollisionAndEntersTheTrigger) {
+    PhysicsTestScene s;
+    GameObject& ground = s.Ground(0);
+    auto& groundLog = ground.AddComponent<ContactLog>();
+    GameObject& box = s.Box("Box", {0, 0.52f});
+    s.Step(5);
+    ASSERT_EQ(groundLog.Count("Enter"), 1);
+    box.GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+    s.Step(2);
+    EXPECT_EQ(groundLog.Count("Exit"), 1);
+    EXPECT_EQ(groundLog.Count("TriggerEnter"), 1);
+    box.GetComponent<BoxCollider2D>()->SetIsTrigger(false);
+    box.transform().SetPosition({0, 0.52f});
+    s.Step(2);
+    EXPECT_EQ(groundLog.Count("TriggerExit"), 1);
+    EXPECT_EQ(groundLog.Count("Enter"), 2);
+}
+
 namespace {
 int callsAfterBreak = 0;
 bool broken = false;

@@ -173,3 +173,41 @@ TEST_F(UiRectTest, TemplatesBuildWiredInterfaces) {
     auto* copiedScroll = copy.Find("list")->GetComponent<ScrollRect>();
     EXPECT_EQ(&copiedScroll->content()->gameObject(), copy.Find("list/viewport/content"));
 }
+
+// A template that gives no anchoredPosition places the object on its anchor point, whatever the parent's
+// pivot: a stretched child of a top-left pivoted bar fills the bar (less its margins), and a point-anchored
+// child sits at the bar's corner, with its transform position as the offset.
+TEST_F(UiRectTest, MissingAnchoredPositionMeansTheAnchorPointUnderAnyParentPivot) {
+    TempAssets assets;
+    assets.Write("UI/Bar.json", R"({
+      "name": "Canvas",
+      "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasScaler"}],
+      "children": [
+        {"name": "bar",
+         "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                         "sizeDelta": [560, 96], "anchoredPosition": [40, -40]}],
+         "children": [
+           {"name": "fill", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                            "sizeDelta": [-40, 0]}]},
+           {"name": "corner", "transform": {"position": [5, -5, 0]},
+            "components": [{"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [10, 10]}]}]}]
+    })");
+    RegisterPlatformComponents();
+    auto tpl = Resources::Load("UI/Bar");
+    ASSERT_TRUE(tpl);
+    GameObject& root = Instantiate(*tpl);
+    root.SetActive(true);
+    Frames(1);
+    auto* bar = root.Find("bar")->GetComponent<RectTransform>();
+    auto* fill = root.Find("bar/fill")->GetComponent<RectTransform>();
+    auto* corner = root.Find("bar/corner")->GetComponent<RectTransform>();
+    ExpectRect(bar->WorldRect(), 40, 1080 - 40 - 96, 560, 96, "bar");
+    ExpectRect(fill->WorldRect(), 60, 1080 - 40 - 96, 520, 96, "stretched child");
+    ExpectVec(fill->anchoredPosition(), 0, 0, "stretched child position");
+    ExpectRect(corner->WorldRect(), 600 + 5 - 5, 1080 - 40 - 5 - 5, 10, 10, "corner child");
+
+    // A copy of the live bar keeps the places (the copy reads the anchored positions back).
+    GameObject& copy = Instantiate(*root.Find("bar"), &root.transform());
+    Frames(1);
+    ExpectRect(copy.Find("fill")->GetComponent<RectTransform>()->WorldRect(), 60, 1080 - 40 - 96, 520, 96, "copied child");
+}

@@ -13,18 +13,17 @@
 
 namespace {
 
-// The game started as the front end starts it, with a stand-in home screen (the real one comes later).
+// The game started as the front end starts it.
 class Shell : public GameFixture {
 protected:
     void Start(bool firstStart) {
         if (!firstStart) Settings::Current().SetInt(LoadingPanel::kFirstTimePlayKey, 1);
         ASSERT_TRUE(StartShell());
         ui = UIManager::Instance();
-        home = &scene().CreateObject("HomePanel", nullptr, false);
-        ui->homePanel = home;
+        home = scene().Find("Canvas/HomePanel");
         loading = scene().Find("Canvas/LoadingPanel");
         comic = scene().Find("Canvas/ComicPanel");
-        ASSERT_TRUE(loading && comic);
+        ASSERT_TRUE(home && loading && comic);
     }
     bool Has(const std::vector<std::string>& events, const std::string& event) const {
         return std::find(events.begin(), events.end(), event) != events.end();

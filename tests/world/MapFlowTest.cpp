@@ -149,12 +149,13 @@ TEST_F(MapFlowTest, PracticeMapUsesItsOwnThemeAndItsWinRecordsNothing) {
     BackgroundController& background = *game().backgroundController;
     ASSERT_TRUE(background.current);
     EXPECT_EQ(background.current->name(), "Theme2");
-    const std::string before = Settings::Current().ToJson();
     DestroyAll(map()->enemies);
     Seconds(3);
     EXPECT_TRUE(game().isMapWon);
     EXPECT_FALSE(game().mapObject);
-    EXPECT_EQ(Settings::Current().ToJson(), before);
+    EXPECT_EQ(game().GetMapNormal(), 1);
+    for (const char* key : {"KEY_DATA_STAR_IN_MAP-1", "KEY_DATA_STAR_IN_MAP0", "KEY_DATA_MAP", "KEY_DATA_WIN_MAP-1"})
+        EXPECT_FALSE(Settings::Current().HasKey(key)) << key;
 
     ASSERT_TRUE(LoadAndSettle(1));
     EXPECT_FALSE(game().isPracticeMap);

@@ -20,6 +20,12 @@ bool VantorServer::Start(int port) {
     server_->set_read_timeout(std::chrono::seconds(5));
     // One request per connection: an idle kept-alive connection would hold Stop() for seconds.
     server_->set_keep_alive_max_count(1);
+    // Address reuse only: with the library's default (port reuse) a second server would silently share
+    // the port.
+    server_->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(&req, &res); };
     server_->Post(".*", handler);
     server_->Get(".*", handler);

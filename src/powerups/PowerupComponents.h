@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the powerup component types made from templates.
+void RegisterPowerupComponents();

@@ -1,0 +1,20 @@
+#include "services/ServicesComponents.h"
+
+#include "platform/ComponentRegistry.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/CheatGame.h"
+#include "services/MediationAds.h"
+#include "services/MobileNotificationManager.h"
+#include "services/NetworkManager.h"
+#include "services/VantorChecking.h"
+
+void RegisterServicesComponents() {
+    ComponentRegistry::Register<AdsManager>();
+    ComponentRegistry::Register<MediationAds>();
+    ComponentRegistry::Register<AnalyticsManager>();
+    ComponentRegistry::Register<MobileNotificationManager>();
+    ComponentRegistry::Register<NetworkManager>();
+    ComponentRegistry::Register<CheatGame>();
+    ComponentRegistry::Register<VantorChecking>();
+}

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+#include <string>
+
+#include "MenuFixture.h"
+#include "core/GameManager.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/NetworkReachability.h"
+#include "platform/RectTransform.h"
+#include "platform/ScrollRect.h"
+#include "platform/Settings.h"
+#include "platform/Text.h"
+#include "shell/ButtonLevel.h"
+#include "shell/EndlessScroll.h"
+#include "shell/List_6_NoteLevel.h"
+#include "shell/SelectLevelPanel.h"
+#include "shell/StarInButtonSelectLevel.h"
+#include "services/NetworkManager.h"
+#include "shell/UIManager.h"
+
+namespace {
+
+// The level list opened from home with the stored progress a test sets up.
+class LevelSelect : public MenuFixture {
+protected:
+    void Open(int reached) {
+        Settings::Current().SetInt("KEY_DATA_MAP", reached);
+        StartGame();
+        Click("HomePanel/playButton");
+        panel = At("SelectLevelPanel").GetComponent<SelectLevelPanel>();
+        ASSERT_TRUE(panel && panel->gameObject().activeSelf());
+        list = panel->levelScroll.Get();
+        ASSERT_NE(list, nullptr);
+        Frames(1);
+    }
+    RectTransform& Content() { return *list->content; }
+    RectTransform& Viewport() { return *list->scrollRect->viewport(); }
+    // The row object showing a row; null when no pooled object shows it.
+    GameObject* Row(int row) {
+        Transform& holder = Content().transform();
+        for (int i = 0; i < holder.childCount(); ++i)
+            if (holder.GetChild(i)->gameObject().name() == std::to_string(row)) return &holder.GetChild(i)->gameObject();
+        return nullptr;
+    }
+    ButtonLevel& Button(int level) {
+        GameObject* row = Row((level - 1) / 6);
+        EXPECT_NE(row, nullptr) << "level " << level << " is not shown";
+        return *row->GetComponent<List_6_NoteLevel>()->buttons[(level - 1) % 6];
+    }
+    // Every pooled row that overlaps the view sits where its row belongs and shows that row's six levels.
+    void ExpectVisibleRowsRight() {
+        const Rect view = Viewport().WorldRect();
+        const float bottom = Content().WorldRect().yMin();
+        Transform& holder = Content().transform();
+        int visible = 0;
+        for (int i = 0; i < holder.childCount(); ++i) {
+            GameObject& item = holder.GetChild(i)->gameObject();
+            const Rect rect = RectTransform::Of(item)->WorldRect();
+            if (rect.yMax() <= view.yMin() || rect.yMin() >= view.yMax()) continue;
+            ++visible;
+            const int row = std::stoi(item.name());
+            EXPECT_NEAR(rect.center().y - bottom, (row + 0.5f) * SelectLevelPanel::rowHeight, 0.5f) << "row " << row;
+            const auto& buttons = item.GetComponent<List_6_NoteLevel>()->buttons;
+            for (int b = 0; b < 6; ++b) {
+                EXPECT_EQ(buttons[b]->level, 6 * row + b + 1);
+                if (buttons[b]->level <= GameManager::Instance()->GetLevelReached())
+                    EXPECT_EQ(buttons[b]->numberText->text(), std::to_string(6 * row + b + 1));
+            }
+        }
+        EXPECT_GT(visible, 0);
+    }
+    // Scrolls by moving the content `step` units a frame, as a drag would, until it has moved `distance`.
+    void ScrollContent(float distance, float step) {
+        const float sign = distance < 0 ? -1.0f : 1.0f;
+        for (float moved = 0; moved < std::abs(distance); moved += step) {
+            Vector2 p = Content().anchoredPosition();
+            Content().SetAnchoredPosition({p.x, p.y + sign * step});
+            Frames(1);
+            EXPECT_EQ(static_cast<int>(list->items.size()), pool);
+            EXPECT_EQ(Content().transform().childCount(), pool);
+            ExpectVisibleRowsRight();
+        }
+    }
+
+    SelectLevelPanel* panel = nullptr;
+    EndlessScroll* list = nullptr;
+    int pool = 0;
+};
+
+struct StartCase {
+    int reached, startRow;
+};
+class LevelSelectStart : public LevelSelect, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(LevelSelectStart, OpensWithTheRowBelowTheReachedOneAtTheBottom) {
+    Open(GetParam().reached);
+    EXPECT_EQ(list->startIndex, GetParam().startRow);
+    EXPECT_EQ(list->lowIndex, GetParam().startRow);
+    GameObject* start = Row(GetParam().startRow);
+    ASSERT_NE(start, nullptr);
+    EXPECT_NEAR(RectTransform::Of(*start)->WorldRect().yMin(), Viewport().WorldRect().yMin(), 0.5f);
+    EXPECT_TRUE(Button(GetParam().reached).currentMark->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Reached, LevelSelectStart,
+                         ::testing::Values(StartCase{1, 0}, StartCase{5, 0}, StartCase{6, 0}, StartCase{7, 0},
+                                           StartCase{12, 1}, StartCase{216, 35}));
+
+TEST_F(LevelSelect, ScrollingTopToBottomAndBackRecyclesAFixedPool) {
+    Open(12);
+    pool = static_cast<int>(list->items.size());
+    EXPECT_EQ(pool, static_cast<int>(list->container->size().y / SelectLevelPanel::rowHeight) + 2);
+    ExpectVisibleRowsRight();
+    const float top = Content().size().y - Viewport().size().y;  // the content's lowest position
+    ScrollContent(-(top + Content().anchoredPosition().y), 137);
+    EXPECT_NE(Row(49), nullptr);  // levels 295 to 300
+    EXPECT_EQ(Button(300).level, 300);
+    EXPECT_TRUE(Button(300).lockedMark->activeSelf());
+    ScrollContent(top, 137);
+    EXPECT_NE(Row(0), nullptr);
+    EXPECT_EQ(Button(1).numberText->text(), "1");
+
+    // A finger dragging down brings the higher rows in through the scroll view's own events.
+    const Vector2 centre = Viewport().WorldRect().center();
+    const float before = Content().anchoredPosition().y;
+    Drag(centre, centre - Vector2{0, 700});
+    Frames(30);
+    EXPECT_LT(Content().anchoredPosition().y, before - 300);
+    EXPECT_EQ(static_cast<int>(list->items.size()), pool);
+    ExpectVisibleRowsRight();
+}
+
+TEST_F(LevelSelect, BackButtonsReturnTheListToWhereItOpened) {
+    Open(60);  // starts at row 9
+    pool = static_cast<int>(list->items.size());
+    const Vector2 home = Content().anchoredPosition();
+    GameObject& up = list->backUpButton->gameObject();
+    GameObject& down = list->backDownButton->gameObject();
+    EXPECT_FALSE(up.activeSelf());
+    EXPECT_FALSE(down.activeSelf());
+
+    ScrollContent(-3000, 250);  // far above the start row
+    EXPECT_EQ(Row(9), nullptr);
+    EXPECT_TRUE(down.activeSelf());
+    EXPECT_FALSE(up.activeSelf());
+    Click(down);
+    EXPECT_EQ(Content().anchoredPosition(), home);
+    EXPECT_NE(Row(9), nullptr);
+    EXPECT_FALSE(down.activeSelf());
+    ExpectVisibleRowsRight();
+
+    ScrollContent(3000, 250);  // below it
+    EXPECT_TRUE(up.activeSelf());
+    Click(up);
+    EXPECT_EQ(Content().anchoredPosition(), home);
+    EXPECT_FALSE(up.activeSelf());
+    ExpectVisibleRowsRight();
+
+    // Opening the list again starts it from the same place, with the same pool.
+    Click("SelectLevelPanel/backButton");
+    Click("HomePanel/playButton");
+    EXPECT_EQ(Content().anchoredPosition(), home);
+    EXPECT_EQ(static_cast<int>(list->items.size()), pool);
+    EXPECT_EQ(Content().transform().childCount(), pool);
+}
+
+TEST_F(LevelSelect, ButtonsShowLocksTheCurrentMarkAndStars) {
+    Settings& store = Settings::Current();
+    store.SetInt("KEY_DATA_STAR_IN_MAP1", 3);
+    store.SetInt("KEY_DATA_STAR_IN_MAP3", 2);
+    store.SetInt("KEY_DATA_STAR_IN_MAP_HARD5", 3);  // the other mode's stars do not show
+    store.SetInt("KEY_DATA_STAR_IN_MAP8", 1);       // nor stars of the level not yet passed
+    Open(8);
+    struct Look {
+        int level;
+        bool passed, current, locked, number, starGroup;
+        int lit;
+    };
+    for (Look look : {Look{1, true, false, false, true, true, 3}, Look{3, true, false, false, true, true, 2},
+                      Look{5, true, false, false, true, false, 0}, Look{8, false, true, false, true, false, 1},
+                      Look{9, false, false, true, false, false, 0}, Look{12, false, false, true, false, false, 0}}) {
+        SCOPED_TRACE(look.level);
+        ButtonLevel& button = Button(look.level);
+        EXPECT_EQ(button.passedMark->activeSelf(), look.passed);
+        EXPECT_EQ(button.currentMark->activeSelf(), look.current);
+        EXPECT_EQ(button.lockedMark->activeSelf(), look.locked);
+        EXPECT_EQ(button.numberText->gameObject().activeSelf(), look.number);
+        EXPECT_EQ(button.numberText->text(), std::to_string(look.level));
+        EXPECT_EQ(button.starGroup->activeSelf(), look.starGroup);
+        for (int s = 0; s < 3; ++s) EXPECT_EQ(button.stars[s]->litImage->enabled(), s < look.lit) << "star " << s;
+    }
+}
+
+TEST_F(LevelSelect, LevelButtonsStartOnlyReachedLevelsWhileTheGateAllows) {
+    Open(8);
+    GameManager& game = *GameManager::Instance();
+    GameObject& loading = At("LoadingPanel");
+    Click(Button(9).gameObject());  // locked
+    EXPECT_TRUE(panel->gameObject().activeSelf());
+    EXPECT_FALSE(loading.activeSelf());
+
+    // Offline with no offline start allowed: refused with a notice.
+    NetworkManager* gate = NetworkManager::Instance();
+    ASSERT_NE(gate, nullptr);
+    NetworkManager::SetMaxMapCanPlayOffline(0);
+    auto offline = std::make_unique<FixedReachability>(false);
+    FixedReachability& network = *offline;
+    NetworkReachability::Install(std::move(offline));
+    Click(Button(5).gameObject());
+    EXPECT_EQ(notices, std::vector<std::string>{"No internet"});
+    EXPECT_TRUE(panel->gameObject().activeSelf());
+
+    network.Set(true);
+    Click(Button(5).gameObject());
+    EXPECT_EQ(game.currentMap, 5);
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_FALSE(At("HomePanel").activeSelf());
+    EXPECT_TRUE(loading.activeSelf());
+}
+
+TEST_F(LevelSelect, PanelButtons) {
+    Open(4);
+    Click("SelectLevelPanel/modeButton");
+    EXPECT_EQ(notices, std::vector<std::string>{"Coming soon!"});
+    Click("SelectLevelPanel/backButton");
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_TRUE(At("HomePanel").activeSelf());
+
+    Click("HomePanel/playButton");
+    Click("SelectLevelPanel/playButton");  // the highest reached level
+    EXPECT_EQ(GameManager::Instance()->currentMap, 4);
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+
+    // The older panel: back home, and Hard mode not open yet.
+    GameObject& older = At("SelectLevelPanel1");
+    older.SetActive(true);
+    Frames(1);
+    Click("SelectLevelPanel1/buttonHard");
+    EXPECT_EQ(notices.back(), "Coming soon!");
+    Click("SelectLevelPanel1/buttonBackToMainPanel");
+    EXPECT_FALSE(older.activeSelf());
+    EXPECT_TRUE(At("HomePanel").activeSelf());
+}
+
+TEST_F(LevelSelect, PoppingALitStar) {
+    Settings::Current().SetInt("KEY_DATA_STAR_IN_MAP1", 1);
+    Open(2);
+    StarInButtonSelectLevel& star = *Button(1).stars[0];
+    ASSERT_TRUE(star.litStar);
+    star.PopStar();
+    Frames(2);
+    EXPECT_GT(star.litStar->transform().localScale().x, 1.5f);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(star.litStar->transform().localScale().x, 1);
+    EXPECT_TRUE(star.litStar->enabled());
+}
+
+}  // namespace
