@@ -26,7 +26,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 const char* UsageText() {
     return "usage: zorbel [options]\n"
-           "  --map N              start map N directly\n"
+           "  --map N              start map N directly (0 the demo map, negative a practice map)\n"
            "  --mode hard          play it in Hard mode (with --map)\n"
            "  --scene PATH         open one template alone (resource path, e.g. Samples/Showcase)\n"
            "  --headless           no window: fixed step of 1/60 s, off-screen rendering\n"
@@ -59,7 +59,9 @@ bool ParseCommandLine(int argc, const char* const* argv, AppOptions& options, st
         } else if (arg == "--map") {
             long n = 0;
             if (!value(v)) return false;
-            if (!ParseInt(v, n) || n < 1 || n > 100000) {
+            // Practice maps are negative and map 0 is the demo map; the game itself refuses numbers past
+            // the last map.
+            if (!ParseInt(v, n) || n < -100000 || n > 100000) {
                 error = "--map needs a map number, not '" + v + "'";
                 return false;
             }

@@ -2,6 +2,7 @@
 
 #include "AppOptions.h"
 #include "core/GameManager.h"
+#include "core/KCouroutine.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Instantiate.h"
@@ -38,11 +39,15 @@ bool GameStart(Engine& engine, const AppOptions& options) {
     // As a phone starts: the managers, then the loading screen, then the first-run story or home.
     if (!StartShell()) return false;
     if (options.map) {
-        // A map opened directly goes through the same loading flow as a level button.
+        // A map opened directly goes through the same loading flow as a level button, once the loading
+        // screen has made its own start-up choice (its first frame), so the map's load replaces it.
         GameManager* game = GameManager::Instance();
         if (!game) return false;
         if (options.hardMode) game->SetCurrentMode(Mode::Hard);
-        game->LoadMap(*options.map);
+        const int map = *options.map;
+        KCouroutine::DelayOneFrame([map] {
+            if (GameManager* manager = GameManager::Instance()) manager->LoadMap(map);
+        });
     }
     return true;
 }

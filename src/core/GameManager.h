@@ -270,14 +270,12 @@ public:
     AnimationCurve shakeCurve = AnimationCurve::Linear(0, GameConstants::shakeMax, 1, 0);
 
 private:
+    Routine LoadMapRoutine();
     Routine CaculationScore();
     Routine CountDownTimePlayGame();
     void StartLoadedMap();
 
-public:
-
-private:
-    Routine LoadMapRoutine();
+    // Stored half.
     static DataManager* Data();
     void ShowCoins(int amount);
     Tween coinTween_;

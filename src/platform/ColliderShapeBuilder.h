@@ -25,8 +25,6 @@ public:
     Vector2 ToBody(Vector2 local) const { return ScaledToBody({local.x * scale_.x, local.y * scale_.y}); }
     // A point already scaled, in the body's frame.
     Vector2 ScaledToBody(Vector2 q) const { return {q.x * cos_ - q.y * sin_ + position_.x, q.x * sin_ + q.y * cos_ + position_.y}; }
-    // Direction of a scaled local axis in the body's frame.
-    Vector2 ScaledDirection(Vector2 d) const { return {d.x * cos_ - d.y * sin_, d.x * sin_ + d.y * cos_}; }
 
     // Shapes in the body's frame.
     void AddCircle(Vector2 center, float radius);

@@ -291,12 +291,11 @@ void ContactTracker::Deliver(const Event& e) {
     Collider2D* cb = e.b.Get();
     if (!ca || !cb) return;
     const bool enter = e.kind == Kind::TriggerEnter;
-    const bool receiveB = !cb->IsDestroying();
     if (!ca->IsDestroying())
         ForEachReceiverOf(*ca, false, [&](Component& c) {
             if (Collider2D* other = e.b.Get()) enter ? c.OnTriggerEnter2D(*other) : c.OnTriggerExit2D(*other);
         });
-    if (Collider2D* still = e.b.Get(); receiveB && still && !still->IsDestroying())
+    if (Collider2D* still = e.b.Get(); still && !still->IsDestroying())
         ForEachReceiverOf(*still, false, [&](Component& c) {
             if (Collider2D* other = e.a.Get()) enter ? c.OnTriggerEnter2D(*other) : c.OnTriggerExit2D(*other);
         });
@@ -343,7 +342,7 @@ void ContactTracker::Dispatch() {
     for (uint32_t ci : stays_) {
         const ContactState& s = contacts_[ci];
         const Pair& p = pairs_[s.pair];
-        if (!s.contact || p.serial == 0) continue;  // ended by an earlier handler
+        if (!s.contact) continue;  // ended by an earlier handler
         DeliverCollision(Kind::Stay, p.a, p.b, p.ra, p.rb, s.relativeVelocity, s.points, s.count);
     }
     dispatching_ = false;

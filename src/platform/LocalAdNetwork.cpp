@@ -36,11 +36,12 @@ struct LocalAdNetwork::State : std::enable_shared_from_this<State> {
     bool initialized = false;
     bool consent = false;
     bool paused = false;
-    double pausedAt = 0;
     std::map<std::string, std::string> meta;
     Load loads[3];
     int showing = -1;  // the slot on screen, -1 for none
-    double endsAt = 0;
+    // Seconds the ad has run: frame by frame, each frame counted as the engine caps it, so time spent in
+    // the background (which the front end hands in as one long frame) does not end an ad unseen.
+    double shownFor = 0;
     Ref<GameObject> overlay;
     Ref<Text> countdown;
     bool bannerWanted = false;
@@ -109,12 +110,17 @@ struct LocalAdNetwork::State : std::enable_shared_from_this<State> {
             EndAd(false);  // taken off the screen from outside
             return;
         }
-        if (now >= endsAt) {
+        shownFor += Time::unscaledDeltaTime();
+        if (shownFor >= config.adSeconds) {
             EndAd(true);
             return;
         }
+        UpdateCountdown();
+    }
+
+    void UpdateCountdown() {
         if (Text* text = countdown.Get()) {
-            const int left = static_cast<int>(std::ceil(endsAt - now));
+            const int left = static_cast<int>(std::ceil(config.adSeconds - shownFor));
             text->SetText((showing == kRewarded ? "Reward in " : "Ends in ") + std::to_string(left) + " s");
         }
     }
@@ -146,7 +152,7 @@ struct LocalAdNetwork::State : std::enable_shared_from_this<State> {
     void OpenOverlay(int slot) {
         EnsureTicker();
         showing = slot;
-        endsAt = Now() + config.adSeconds;
+        shownFor = 0;
         const bool rewarded = slot == kRewarded;
         GameObject& root = ServiceOverlay::CreateCanvas(kOverlayName, 900);
         ServiceOverlay::Panel(root, "background", {0, 0}, {1, 1}, {0, 0, 0, 0.85f}, true);
@@ -163,7 +169,7 @@ struct LocalAdNetwork::State : std::enable_shared_from_this<State> {
                                            if (auto self = weak.lock()) self->EndAd(false);
                                        });
         overlay = &root;
-        Tick();
+        UpdateCountdown();
     }
 
     void EndAd(bool completed) {
@@ -257,16 +263,8 @@ void LocalAdNetwork::HideBanner() {
     state_->RefreshBanner();
 }
 
-void LocalAdNetwork::OnApplicationPause(bool paused) {
-    State& s = *state_;
-    if (paused == s.paused) return;
-    s.paused = paused;
-    // An ad's clock stands still while the application is in the background.
-    if (paused)
-        s.pausedAt = Now();
-    else
-        s.endsAt += Now() - s.pausedAt;
-}
+// An ad's clock stands still while the application is in the background.
+void LocalAdNetwork::OnApplicationPause(bool paused) { state_->paused = paused; }
 
 bool LocalAdNetwork::initialized() const { return state_->initialized; }
 bool LocalAdNetwork::consent() const { return state_->consent; }

@@ -19,11 +19,11 @@ struct LocalAdConfig {
 };
 
 // The desktop stand-in for the ad network. Ads are labelled overlays in their own canvas ("AdOverlay",
-// with "closeButton" to skip and "adBody" to click the ad) that run adSeconds of real time; a rewarded
-// video pays out only when it runs to the end. The banner is a strip at the bottom ("AdBanner"). Loads
-// take loadSeconds and fail while the network is unreachable. Every step reports the events a real
-// network reports, at the same moments. Draws for fill rates strictly between 0 and 1 come from the
-// game's random source.
+// with "closeButton" to skip and "adBody" to click the ad) that run for adSeconds while the game is in
+// the foreground; a rewarded video pays out only when it runs to the end. The banner is a strip at the
+// bottom ("AdBanner"). Loads take loadSeconds of real time and fail while the network is unreachable.
+// Every step reports the events a real network reports, at the same moments. Draws for fill rates
+// strictly between 0 and 1 come from the game's random source.
 class LocalAdNetwork final : public AdNetwork {
 public:
     explicit LocalAdNetwork(LocalAdConfig config = {});

@@ -13,11 +13,12 @@ void LocalRemoteConfig::SetDefaults(const Values& defaults, std::function<void(T
     if (done) done(TaskResult::Completed);
 }
 
-bool LocalRemoteConfig::ReadFile(Values& out, std::string& error) const {
+bool LocalRemoteConfig::ReadFile(Values& out, std::string& error, bool& missing) const {
     if (path_.empty()) return true;  // a server without values
     std::optional<std::string> text = DataFile::Read(path_, &error);
     if (!text) {
-        if (error.empty()) error = path_ + ": no such file";
+        missing = error.empty();
+        if (missing) error = path_ + ": no such file";
         return false;
     }
     nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
@@ -32,8 +33,10 @@ bool LocalRemoteConfig::ReadFile(Values& out, std::string& error) const {
 void LocalRemoteConfig::Fetch(double, std::function<void(TaskResult)> done) {
     Values values;
     std::string error;
-    if (!ReadFile(values, error)) {
-        Log::Warning("remote configuration fetch failed: " + error);
+    bool missing = false;
+    if (!ReadFile(values, error, missing)) {
+        // No file is the usual desktop case (no server); a broken one is the tester's mistake.
+        Log::Write(missing ? Log::Level::Info : Log::Level::Warning, "remote configuration fetch failed: " + error);
         info_.lastFetchStatus = LastFetchStatus::Failure;
         info_.lastFetchFailureReason = FetchFailureReason::Error;
         if (done) done(TaskResult::Faulted);

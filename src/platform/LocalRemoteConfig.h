@@ -22,7 +22,7 @@ public:
     static constexpr const char* kFileName = "remote_config.json";
 
 private:
-    bool ReadFile(Values& out, std::string& error) const;
+    bool ReadFile(Values& out, std::string& error, bool& missing) const;
 
     std::string path_;
     Values defaults_, fetched_, active_;

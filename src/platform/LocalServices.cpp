@@ -1,6 +1,7 @@
 #include "platform/LocalServices.h"
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/DataFile.h"
 #include "platform/LocalAnalytics.h"
@@ -12,6 +13,12 @@
 
 namespace {
 using nlohmann::json;
+
+std::string Number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
 
 // Reads one member if present; throws a message naming it when it has the wrong type.
 struct Section {
@@ -28,8 +35,7 @@ struct Section {
         if (const json* v = Member(key, &json::is_number, "a number")) {
             const double value = v->get<double>();
             if (value < min || value > max)
-                throw std::runtime_error(name + "." + key + " must be between " + json(min).dump() + " and " +
-                                         json(max).dump());
+                throw std::runtime_error(name + "." + key + " must be between " + Number(min) + " and " + Number(max));
             out = value;
         }
     }

@@ -121,11 +121,7 @@ void Physics2D::CreateWorld() {
 void Physics2D::DestroyWorld() {
     // Components still alive let go of what the world owns; they take no further part.
     for (auto& r : bodies_.items)
-        if (Rigidbody2D* c = r.Get()) {
-            c->body_ = nullptr;
-            c->colliders_.clear();
-            c->physics_ = nullptr;
-        }
+        if (Rigidbody2D* c = r.Get()) c->Forget();
     for (auto& r : colliders_.items)
         if (Collider2D* c = r.Get()) c->Forget();
     for (auto& r : joints_.items)

@@ -114,6 +114,13 @@ void Rigidbody2D::ReleaseBody() {
         if (Collider2D* c = r.Get(); c && c->physics_ && c->isActiveAndEnabled()) c->Attach();
 }
 
+void Rigidbody2D::Forget() {
+    body_ = nullptr;
+    colliders_.clear();
+    moving_ = movePending_ = rotatePending_ = false;
+    physics_ = nullptr;
+}
+
 void Rigidbody2D::AttachColliderList(Collider2D& c) { colliders_.emplace_back(&c); }
 
 void Rigidbody2D::DetachColliderList(Collider2D& c) {

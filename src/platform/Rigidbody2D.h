@@ -99,7 +99,7 @@ private:
     // Takes the body out of the world; colliders still enabled find a new home.
     void ReleaseBody();
     void ApplyMassSettings();
-    void ApplyBodySettings();
+    void Forget();
     void AttachColliderList(Collider2D& c);
     void DetachColliderList(Collider2D& c);
     // Physics2D calls these around each step.

@@ -42,7 +42,13 @@ void GamePlayPanel::Fields(FieldVisitor& v) {
 }
 
 void GamePlayPanel::Awake() {
-    if (powerupHandle) handleHomeX = powerupHandle->transform().localPosition().x;
+    if (powerupHandle) {
+        Transform& handle = powerupHandle->transform();
+        handleHomeX = handle.localPosition().x;
+        // The bar starts out, as every later map finds it after the HUD last closed.
+        const Vector3 local = handle.localPosition();
+        handle.SetLocalPosition({handleHomeX - kBarTravel, local.y, local.z});
+    }
     GameEvents& events = GameEvents::Get();
     // The lists drop the defeated enemy or freed friend during this same push: count them a frame later.
     auto refreshLater = [this] {

@@ -1,5 +1,6 @@
 #include "screens/TextBonusScore.h"
 
+#include "platform/GameObject.h"
 #include "platform/Text.h"
 #include "screens/TextBonusFloat.h"
 

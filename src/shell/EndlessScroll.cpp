@@ -87,12 +87,14 @@ void EndlessScroll::BuildPool(GameObject& rowTemplate) {
             Destroy(copy);
             continue;
         }
+        // Across the whole width of the content at its top, as tall as the template's row.
+        const float height = item->rect().height;
         copy.transform().SetLocalPosition({});
         copy.transform().SetLocalScale({1, 1, 1});
         item->SetPivot({0.5f, 0.5f});
         item->SetAnchorMin({0, 1});
         item->SetAnchorMax({1, 1});
-        item->SetOffsetMax({0, 0});
+        item->SetSizeDelta({0, height});
         item->SetAnchoredPosition({0, 0});
         copy.SetActive(true);
         items.push_back(item);

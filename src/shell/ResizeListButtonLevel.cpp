@@ -1,5 +1,6 @@
 #include "shell/ResizeListButtonLevel.h"
 
+#include "platform/GameObject.h"
 #include "platform/GridLayoutGroup.h"
 #include "platform/RectTransform.h"
 

@@ -203,7 +203,7 @@ TEST(CommandLine, RejectsBadArguments) {
         const char* want;
     } cases[] = {
         {{"--map", "x"}, "--map needs a map number"},
-        {{"--map", "0"}, "--map needs a map number"},
+        {{"--map", "1.5"}, "--map needs a map number"},
         {{"--mode", "easy"}, "--mode is 'normal' or 'hard'"},
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "-3"}, "--frames needs a count"},

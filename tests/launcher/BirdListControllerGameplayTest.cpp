@@ -32,11 +32,16 @@ protected:
     }
 };
 
-// One icon per animal of the map, in order; the sloth has none; a replaced list rebuilds the row.
+// One icon per animal of the map's Normal list, in order; the sloth has none; a replaced list rebuilds the
+// row.
 TEST_F(BirdListControllerGameplayTest, OneIconPerAnimalButTheSloth) {
     BirdListControllerGameplay& row = MakeRow(1);
-    EXPECT_EQ(IconNames(row), (std::vector<std::string>{"Monkey", "Hog", "Rabbit", "Boom"}));
-    EXPECT_EQ(row.nextCharFrame.size(), 4u);
+    auto animals = Resources::Load("Map/Map 1")->ComponentField<std::vector<std::string>>("", "MapController",
+                                                                                          "normalConfig.animals");
+    ASSERT_TRUE(animals && !animals->empty());
+    std::erase(*animals, std::string("Slothhh"));
+    EXPECT_EQ(IconNames(row), *animals);
+    EXPECT_EQ(row.nextCharFrame.size(), animals->size());
 
     GameEvents::Get().onAnimalListReplaced.Push({TypeBird::Slothhh, TypeBird::Monkey, TypeBird::Slothhh, TypeBird::Panda});
     Frames(1);
@@ -61,6 +66,7 @@ TEST_F(BirdListControllerGameplayTest, HardModeShowsNoRow) {
 // The launcher and the row move together; at the win, the icons still waiting are each worth their points.
 TEST_F(BirdListControllerGameplayTest, TheWinCountsTheAnimalsLeft) {
     BirdListControllerGameplay& row = MakeRow(1);
+    GameEvents::Get().onAnimalListReplaced.Push({TypeBird::Monkey, TypeBird::Hog, TypeBird::Rabbit, TypeBird::Boom});
     Crossbow& launcher = MakeLauncher({TypeBird::Monkey, TypeBird::Hog, TypeBird::Rabbit, TypeBird::Boom});
     LoadFirstAnimal(launcher);
     ASSERT_TRUE(LoadedAnimal(launcher));

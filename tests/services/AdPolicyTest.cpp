@@ -126,7 +126,7 @@ TEST_F(AdPolicy, RewardedExchange) {
          {"Ads_Reward RewardFor=SkipLevel Level=004", "Ads_Reward_Fail RewardFor=SkipLevel Level=004"},
          false},
     };
-    GameManager::Instance()->currentMap = 4;
+    GameManager::Instance()->SetMapNormal(4);  // no map loaded: the current map reads the progress
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fakes.analytics->events.clear();

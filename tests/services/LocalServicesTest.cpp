@@ -198,7 +198,7 @@ protected:
         policy = AdsManager::Instance();
         AnalyticsManager::Instance();
         MediationAds::Instance();
-        GameManager::Instance()->currentMap = 9;
+        GameManager::Instance()->SetMapNormal(9);  // no map loaded: the current map reads the progress
     }
     void Watch(double seconds) { Seconds(seconds); }
     GameObject* Overlay(const char* path = "") {

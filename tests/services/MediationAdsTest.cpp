@@ -93,7 +93,7 @@ TEST_F(Mediation, NetworkEventsReachAttributionAndReloads) {
 }
 
 TEST_F(Mediation, InterstitialShownOnlyWhenReadyAndAlwaysReported) {
-    GameManager::Instance()->currentMap = 7;
+    GameManager::Instance()->SetMapNormal(7);  // no map loaded: the current map reads the progress
     const struct {
         bool ready;
         const char* event;

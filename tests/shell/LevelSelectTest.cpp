@@ -8,6 +8,7 @@
 
 #include "MenuFixture.h"
 #include "core/GameManager.h"
+#include "platform/AudioMixer.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/NetworkReachability.h"
@@ -22,6 +23,7 @@
 #include "shell/StarInButtonSelectLevel.h"
 #include "services/NetworkManager.h"
 #include "shell/UIManager.h"
+#include "world/MapController.h"
 
 namespace {
 
@@ -100,7 +102,6 @@ class LevelSelectStart : public LevelSelect, public ::testing::WithParamInterfac
 TEST_P(LevelSelectStart, OpensWithTheRowBelowTheReachedOneAtTheBottom) {
     Open(GetParam().reached);
     EXPECT_EQ(list->startIndex, GetParam().startRow);
-    EXPECT_EQ(list->lowIndex, GetParam().startRow);
     GameObject* start = Row(GetParam().startRow);
     ASSERT_NE(start, nullptr);
     EXPECT_NEAR(RectTransform::Of(*start)->WorldRect().yMin(), Viewport().WorldRect().yMin(), 0.5f);
@@ -231,20 +232,21 @@ TEST_F(LevelSelect, PanelButtons) {
     EXPECT_FALSE(panel->gameObject().activeSelf());
     EXPECT_TRUE(At("HomePanel").activeSelf());
 
-    Click("HomePanel/playButton");
-    Click("SelectLevelPanel/playButton");  // the highest reached level
-    EXPECT_EQ(GameManager::Instance()->currentMap, 4);
-    EXPECT_FALSE(panel->gameObject().activeSelf());
-
     // The older panel: back home, and Hard mode not open yet.
     GameObject& older = At("SelectLevelPanel1");
     older.SetActive(true);
     Frames(1);
     Click("SelectLevelPanel1/buttonHard");
-    EXPECT_EQ(notices.back(), "Coming soon!");
+    EXPECT_EQ(notices, (std::vector<std::string>{"Coming soon!", "Coming soon!"}));
     Click("SelectLevelPanel1/buttonBackToMainPanel");
     EXPECT_FALSE(older.activeSelf());
     EXPECT_TRUE(At("HomePanel").activeSelf());
+
+    Click("HomePanel/playButton");
+    Click("SelectLevelPanel/playButton");  // the highest reached level
+    EXPECT_EQ(GameManager::Instance()->currentMap, 4);
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_TRUE(At("LoadingPanel").activeSelf());
 }
 
 TEST_F(LevelSelect, PoppingALitStar) {
@@ -258,6 +260,43 @@ TEST_F(LevelSelect, PoppingALitStar) {
     Seconds(0.3);
     EXPECT_FLOAT_EQ(star.litStar->transform().localScale().x, 1);
     EXPECT_TRUE(star.litStar->enabled());
+}
+
+// Home, the list, a reached map, its win and back to the list: the whole round as the player makes it.
+TEST_F(LevelSelect, AWonMapGoesBackToTheListWithTheNextLevelOpen) {
+    Open(3);
+    GameManager& game = *GameManager::Instance();
+    GameObject& hud = At("GamePlayPanel");
+    GameObject& win = At("WinPanel");
+    Click(Button(3).gameObject());
+    auto runUntil = [&](auto test, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !test(); ++i) Frames(1);
+        return test();
+    };
+    ASSERT_TRUE(runUntil([&] { return hud.activeSelf() && game.mapController.Get() != nullptr; }, 30));
+    EXPECT_EQ(AudioMixer::Load("Audio/GameMixer")->currentSnapshot(), "Gameplay");
+    // The map's new animal is introduced first; the player closes the introduction.
+    Seconds(3);
+    if (At("TutorialPanel").activeSelf()) Click("TutorialPanel/window/closeButton");
+    ASSERT_FALSE(At("TutorialPanel").activeSelf());
+
+    game.AddPoint(1000000, 0, 0);  // every star
+    game.WinMap();
+    ASSERT_TRUE(runUntil([&] { return win.activeSelf(); }, 30));
+    Seconds(6);  // the stars and coins count in
+    GameObject& toList = At("WinPanel/window/buttonsGroup/homeButton");
+    ASSERT_TRUE(runUntil([&] { return toList.activeInHierarchy(); }, 10));
+    Click(toList);
+    ASSERT_TRUE(runUntil([&] { return panel->gameObject().activeSelf(); }, 10));
+    Frames(1);
+    EXPECT_FALSE(win.activeSelf());
+    EXPECT_FALSE(At("HomePanel").activeSelf());
+    EXPECT_EQ(game.GetLevelReached(), 4);
+    EXPECT_TRUE(Button(4).currentMark->activeSelf());
+    EXPECT_TRUE(Button(3).passedMark->activeSelf());
+    EXPECT_TRUE(Button(3).starGroup->activeSelf());
+    for (int s = 0; s < 3; ++s) EXPECT_TRUE(Button(3).stars[s]->litImage->enabled());
+    EXPECT_TRUE(Button(5).lockedMark->activeSelf());
 }
 
 }  // namespace

@@ -110,4 +110,38 @@ TEST_F(SettingsScreen, EveryButtonOfTheInterfaceClicks) {
     EXPECT_EQ(clips, std::vector<std::string>{"Audio/SFX/click"});
 }
 
+// What the player hears: the menu music on home, the level music in a map, both under the music setting,
+// and every effect under the sound setting.
+TEST_F(SettingsScreen, MusicAndSoundsFollowTheScreenAndTheSettings) {
+    Open();
+    Seconds(1.1);  // the menu mix is in
+    RecordingAudioBackend& audio = *Audio::recording();
+    auto voiceOf = [&](const std::string& clip) {
+        uint64_t voice = 0;
+        for (const auto& play : audio.plays())
+            if (play.clip == clip) voice = play.voice;
+        return voice;
+    };
+    const uint64_t home = voiceOf("Audio/Music/home"), level = voiceOf("Audio/Music/level");
+    ASSERT_NE(home, 0u);
+    ASSERT_NE(level, 0u);
+    EXPECT_NEAR(audio.GainOf(home), 1, 1e-3);
+    EXPECT_NEAR(audio.GainOf(level), 0, 1e-3);
+
+    Click("SettingPanel/music/toggleButton");
+    Frames(1);
+    EXPECT_NEAR(audio.GainOf(home), 0.001f, 1e-4);  // -60 dB
+    Click("SettingPanel/music/toggleButton");
+    Frames(1);
+    EXPECT_NEAR(audio.GainOf(home), 1, 1e-3);
+
+    Click("SettingPanel/sound/toggleButton");
+    Click("SettingPanel/music/toggleButton");  // this press clicks at the new sound level
+    Frames(1);
+    EXPECT_NEAR(audio.GainOf(voiceOf("Audio/SFX/click")), 0.001f, 1e-4);
+    Click("SettingPanel/sound/toggleButton");
+    Frames(1);
+    EXPECT_NEAR(audio.GainOf(voiceOf("Audio/SFX/click")), 1, 1e-3);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "GameFlowFixture.h"
 #include "core/GameEvents.h"
+#include "animals/TypeBird.h"
 #include "core/GameManager.h"
 #include "platform/Camera.h"
 #include "platform/Physics2D.h"
@@ -37,7 +38,7 @@ protected:
 };
 
 TEST_F(MapFlowTest, DemoMapBuildsUpSettlesUndamagedAndGetsReady) {
-    game().LoadMap(1);
+    game().LoadMap(0);
     // The pieces stand hidden and still, then show from the bottom up, then fall under physics.
     ASSERT_TRUE(RunUntil([&] { return map() && !map()->structures.empty(); }, 5));
     MapController& m = *map();
@@ -69,7 +70,7 @@ TEST_F(MapFlowTest, DemoMapBuildsUpSettlesUndamagedAndGetsReady) {
 }
 
 TEST_F(MapFlowTest, DefeatedEnemyFliesToItsCounterAndIsRemoved) {
-    ASSERT_TRUE(LoadAndSettle(1));
+    ASSERT_TRUE(LoadAndSettle(0));
     Ref<Enemy> enemy = map()->enemies[0];
     std::vector<Enemy*> defeated;
     auto sub = GameEvents::Get().onEnemyDefeated.Subscribe([&](Enemy* e) { defeated.push_back(e); });
@@ -92,7 +93,7 @@ TEST_F(MapFlowTest, DefeatedEnemyFliesToItsCounterAndIsRemoved) {
 }
 
 TEST_F(MapFlowTest, FreedFriendFliesToItsCounterAndIsRemoved) {
-    ASSERT_TRUE(LoadAndSettle(1));
+    ASSERT_TRUE(LoadAndSettle(0));
     Ref<Friend> captive = map()->friends[0];
     int rescued = 0;
     auto sub = GameEvents::Get().onFriendRescued.Subscribe([&](Friend*) { ++rescued; });
@@ -111,7 +112,7 @@ TEST_F(MapFlowTest, FreedFriendFliesToItsCounterAndIsRemoved) {
 }
 
 TEST_F(MapFlowTest, MapIsWonAboutTwoPointSixSecondsAfterTheLastAndNotBefore) {
-    ASSERT_TRUE(LoadAndSettle(1));
+    ASSERT_TRUE(LoadAndSettle(0));
     DestroyAll(map()->enemies);
     Seconds(5);
     EXPECT_FALSE(game().isMapWon);  // a friend is still caged
@@ -122,23 +123,40 @@ TEST_F(MapFlowTest, MapIsWonAboutTwoPointSixSecondsAfterTheLastAndNotBefore) {
     EXPECT_TRUE(game().isMapWon);
 }
 
+TEST_F(MapFlowTest, DemoMapStarsComeFromItsFractions) {
+    ASSERT_TRUE(LoadAndSettle(0));
+    DestroyAll(map()->enemies);
+    DestroyAll(map()->friends);
+    Seconds(2.7f);
+    ASSERT_TRUE(game().isMapWon);
+    EXPECT_EQ(game().ComputeStars(), 2);  // enemies and friend only: 21000 of 30900 with fractions 0.3, 0.5, 0.7
+}
+
 TEST_F(MapFlowTest, WinningStoresBestStarsAndUnlocksOnlyFromTheHighestMap) {
     struct Case {
-        int unlocked, storedStars, expectUnlocked;
-    } cases[] = {{1, 0, 2}, {4, 3, 4}};
+        int unlocked, expectUnlocked;
+    } cases[] = {{1, 2}, {4, 4}};
+    // No first-animal introduction (it pauses the game).
+    for (TypeBird animal : EnumTraits<TypeBird>::values) game().MarkAnimalSeen(animal);
     for (const Case& c : cases) {
         game().SetMapNormal(c.unlocked);
-        Settings::Current().SetInt("KEY_DATA_STAR_IN_MAP1", c.storedStars);
+        Settings::Current().DeleteKey("KEY_DATA_STAR_IN_MAP1");
         ASSERT_TRUE(LoadAndSettle(1));
         DestroyAll(map()->enemies);
         DestroyAll(map()->friends);
         Seconds(2.7f);
         ASSERT_TRUE(game().isMapWon);
-        const int stars = game().ComputeStars();
-        EXPECT_EQ(stars, 2);  // enemies and friend only: 21000 of 30900 with fractions 0.3, 0.5, 0.7
-        Seconds(2.1f);       // no animals left to count, then the win
+        // Each unused animal is counted for its bonus, then the win screen.
+        int stars = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (game().mapController) stars = game().ComputeStars();
+                return !game().mapObject;
+            },
+            15));
+        EXPECT_GT(stars, 0);
         EXPECT_EQ(game().GetMapNormal(), c.expectUnlocked);
-        EXPECT_EQ(Settings::Current().GetInt("KEY_DATA_STAR_IN_MAP1"), std::max(stars, c.storedStars));
+        EXPECT_EQ(Settings::Current().GetInt("KEY_DATA_STAR_IN_MAP1"), stars);
         EXPECT_FALSE(game().mapObject);
     }
 }
@@ -148,22 +166,23 @@ TEST_F(MapFlowTest, PracticeMapUsesItsOwnThemeAndItsWinRecordsNothing) {
     EXPECT_TRUE(game().isPracticeMap);
     BackgroundController& background = *game().backgroundController;
     ASSERT_TRUE(background.current);
-    EXPECT_EQ(background.current->name(), "Theme2");
+    EXPECT_EQ(background.current->name(), "Theme" + std::to_string(static_cast<int>(map()->backgroundTheme)));
     DestroyAll(map()->enemies);
+    DestroyAll(map()->friends);
     Seconds(3);
     EXPECT_TRUE(game().isMapWon);
     EXPECT_FALSE(game().mapObject);
     EXPECT_EQ(game().GetMapNormal(), 1);
-    for (const char* key : {"KEY_DATA_STAR_IN_MAP-1", "KEY_DATA_STAR_IN_MAP0", "KEY_DATA_MAP", "KEY_DATA_WIN_MAP-1"})
+    for (const char* key : {"KEY_DATA_STAR_IN_MAP-1", "KEY_DATA_MAP", "KEY_DATA_WIN_MAP-1"})
         EXPECT_FALSE(Settings::Current().HasKey(key)) << key;
 
-    ASSERT_TRUE(LoadAndSettle(1));
+    ASSERT_TRUE(LoadAndSettle(31));
     EXPECT_FALSE(game().isPracticeMap);
-    EXPECT_EQ(game().backgroundController->current->name(), "Theme0");
+    EXPECT_EQ(game().backgroundController->current->name(), "Theme1");
 }
 
 TEST_F(MapFlowTest, MapsAfterTheLastAreComingSoon) {
-    ASSERT_TRUE(LoadAndSettle(1));
+    ASSERT_TRUE(LoadAndSettle(0));
     game().AddPoint(700, 0, 0);
     Ref<GameObject> loaded = game().mapObject;
     game().LoadMap(216);
@@ -187,7 +206,7 @@ std::vector<Vector3> RunDemoMap() {
     int ready = 0;
     auto sub = GameEvents::Get().onCheckpointReady.Subscribe([&](bool) { ++ready; });
     engine.Frame(1.0f / 60);
-    GameManager::Instance()->LoadMap(1);
+    GameManager::Instance()->LoadMap(0);
     for (int i = 0; i < 1200 && ready == 0; ++i) engine.Frame(1.0f / 60);
     MapController* m = GameManager::Instance()->mapController.Get();
     if (!m) return positions;

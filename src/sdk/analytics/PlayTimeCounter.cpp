@@ -26,7 +26,7 @@ void PlayTimeCounter::SaveTotalTime() {
         try {
             envelope.Send();
         } catch (const std::exception& e) {
-            Log::Warning(std::string("Session time not sent: ") + e.what());
+            Log::Info(std::string("Session time not sent: ") + e.what());
         }
     });
 }

@@ -97,6 +97,7 @@ void VantorConfig::UpdateFromReceivedConfigObjList(const std::vector<ReceiveConf
     s.testingConfigs = std::move(testing);
 }
 
+// An offline start is normal on a phone: the stored answer serves, so the failure is only noted.
 void VantorConfig::UpdateFromWeb() {
     ConfigState& s = State();
     try {
@@ -108,10 +109,10 @@ void VantorConfig::UpdateFromWeb() {
         std::make_shared<MainThreadAction>([] { OnUpdateFromNet.Raise(); })->Schedule();
     } catch (const std::exception& e) {
         s.updateFromNet = ExecState::Failed;
-        Log::Warning(std::string("SDK remote configuration not updated: ") + e.what());
+        Log::Info(std::string("SDK remote configuration not updated: ") + e.what());
     } catch (...) {
         s.updateFromNet = ExecState::Failed;
-        Log::Warning("SDK remote configuration not updated");
+        Log::Info("SDK remote configuration not updated");
     }
 }
 

@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""Builds the map and checkpoint templates from the level descriptions in levels/maps/.
+
+    levelgen.py build            every levels/maps/*.lvl -> assets/Resources/Map, Checkpoint
+    levelgen.py describe         (re)writes the generated descriptions of maps 31..215
+    levelgen.py all              describe, then build
+
+The description format is documented in levels/README.md.
+"""
+import json
+import math
+import os
+import re
+import sys
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+LEVELS = os.path.join(ROOT, "levels")
+MAPS_DIR = os.path.join(LEVELS, "maps")
+RESOURCES = os.path.join(ROOT, "assets", "Resources")
+
+ANIMALS = ["Monkey", "Hog", "Rabbit", "Boom", "Bigboi", "Gorillaaa", "Slothhh", "Panda", "Pandaver2"]
+MATERIALS = ["Wood", "Stone", "Glass"]
+ENEMIES = {"green": "EnemyGreen", "helmet": "EnemyHelmet", "chief": "EnemyChief"}
+# Distance from an enemy's centre down to the bottom of its collider.
+ENEMY_FOOT = {"EnemyGreen": 0.48, "EnemyHelmet": 0.48, "EnemyChief": 0.55}
+POINTS_PER_ANIMAL = 1000
+
+
+class LevelError(Exception):
+    pass
+
+
+def fnum(text, where):
+    try:
+        return float(text)
+    except ValueError:
+        raise LevelError(f"{where}: '{text}' is not a number")
+
+
+def material(text, where):
+    if text not in MATERIALS:
+        raise LevelError(f"{where}: unknown material '{text}' (Wood, Stone or Glass)")
+    return text
+
+
+class Level:
+    def __init__(self, number):
+        self.number = number
+        self.title = ""
+        self.normal = []
+        self.hard = []
+        self.stars = None
+        self.hard_stars = None
+        self.theme = 0
+        self.launcher = (-8.0, 0.75)
+        self.tutorial = None
+        self.towers = []      # [(name, x, y, [pieces])]
+        self.devices = []     # [(template, name, x, y, rot, components)]
+
+    # pieces are (template path, x, y, rotation) in tower-local coordinates
+    def add(self, template, x, y, rot=0.0):
+        if not self.towers:
+            raise LevelError(f"map {self.number}: a piece before the first 'tower' line")
+        self.towers[-1][3].append((template, round(x, 4), round(y, 4), rot))
+
+
+def parse(path, number):
+    lvl = Level(number)
+    with open(path, encoding="utf-8") as f:
+        lines = f.readlines()
+    for i, raw in enumerate(lines, 1):
+        line = raw.split("#", 1)[0].strip()
+        if not line:
+            continue
+        where = f"{os.path.basename(path)}:{i}"
+        w = line.split()
+        cmd, a = w[0], w[1:]
+        n = lambda k: fnum(a[k], where)
+        opt = lambda k, d: fnum(a[k], where) if len(a) > k else d
+        try:
+            if cmd == "title":
+                lvl.title = " ".join(a)
+            elif cmd in ("normal", "hard"):
+                for name in a:
+                    if name not in ANIMALS:
+                        raise LevelError(f"{where}: unknown animal '{name}'")
+                setattr(lvl, cmd, list(a))
+            elif cmd in ("stars", "hardstars"):
+                vals = [n(0), n(1), n(2)]
+                setattr(lvl, "stars" if cmd == "stars" else "hard_stars", vals)
+            elif cmd == "theme":
+                lvl.theme = int(n(0))
+            elif cmd == "launcher":
+                lvl.launcher = (n(0), n(1))
+            elif cmd == "tutorial":
+                lvl.tutorial = (n(0), n(1))
+            elif cmd == "tower":
+                lvl.towers.append((f"Tower {len(lvl.towers) + 1}", n(0), opt(1, 0.0), []))
+            elif cmd == "block":
+                lvl.add(f"Pieces/{material(a[0], where)}Block", n(1), n(2) + 0.5)
+            elif cmd == "circle":
+                lvl.add(f"Pieces/{material(a[0], where)}Circle", n(1), n(2) + 0.5)
+            elif cmd == "tri":
+                lvl.add(f"Pieces/{material(a[0], where)}Triangle", n(1), n(2) + 0.5)
+            elif cmd == "trir":
+                lvl.add(f"Pieces/{material(a[0], where)}TriangleRight", n(1), n(2) + 0.5)
+            elif cmd == "col":
+                m, x, y, count = material(a[0], where), n(1), n(2), int(n(3))
+                for k in range(count):
+                    lvl.add(f"Pieces/{m}Block", x, y + 0.5 + k)
+            elif cmd == "plank":
+                m, x, y, length = material(a[0], where), n(1), n(2), int(opt(3, 4))
+                lvl.add(f"Pieces/{m}Plank{length}", x, y + 0.125)
+            elif cmd == "post":
+                # an upright plank: 2 or 4 units tall, 0.25 wide
+                m, x, y, length = material(a[0], where), n(1), n(2), int(opt(3, 2))
+                lvl.add(f"Pieces/{m}Plank{length}", x, y + length / 2, 90.0)
+            elif cmd == "hut":
+                # two blocks under a 4-unit plank; the roof top is at y + 1.25
+                m, x, y = material(a[0], where), n(1), n(2)
+                lvl.add(f"Pieces/{m}Block", x - 1.5, y + 0.5)
+                lvl.add(f"Pieces/{m}Block", x + 1.5, y + 0.5)
+                lvl.add(f"Pieces/{m}Plank4", x, y + 1.125)
+            elif cmd == "frame":
+                # two upright 2-unit planks under a 2-unit plank; the top is at y + 2.25
+                m, x, y = material(a[0], where), n(1), n(2)
+                lvl.add(f"Pieces/{m}Plank2", x - 0.875, y + 1.0, 90.0)
+                lvl.add(f"Pieces/{m}Plank2", x + 0.875, y + 1.0, 90.0)
+                lvl.add(f"Pieces/{m}Plank2", x, y + 2.125)
+            elif cmd == "pyramid":
+                m, x, y, rows = material(a[0], where), n(1), n(2), int(n(3))
+                for r in range(rows):
+                    width = rows - r
+                    for k in range(width):
+                        lvl.add(f"Pieces/{m}Block", x - (width - 1) / 2 + k, y + 0.5 + r)
+            elif cmd == "enemy":
+                if a[0] not in ENEMIES:
+                    raise LevelError(f"{where}: unknown enemy '{a[0]}' (green, helmet, chief)")
+                t = ENEMIES[a[0]]
+                lvl.add(f"Enemies/{t}", n(1), n(2) + ENEMY_FOOT[t] + 0.01)
+            elif cmd == "friend":
+                lvl.add("Friends/FriendCage", n(0), n(1) + 0.5)
+            elif cmd == "tnt":
+                lvl.add("Pieces/TNT", n(0), n(1) + 0.5)
+            elif cmd == "cloud":
+                lvl.add("Pieces/Cloud", n(0), n(1))
+            elif cmd == "mushroom":
+                lvl.devices.append(("Devices/Mushroom", "Mushroom", n(0), n(1), opt(2, 0.0), None))
+            elif cmd == "portal":
+                pair = int(n(0))
+                comps = [{"type": "Portal", "pairId": pair}]
+                lvl.devices.append(("Devices/Portal", f"Portal {pair}", n(1), n(2), opt(3, 0.0), comps))
+            elif cmd == "fan":
+                lvl.devices.append(("Devices/Fan", "Fan", n(0), n(1), opt(2, 0.0), None))
+            elif cmd == "piece":
+                lvl.add(a[0], n(1), n(2), opt(3, 0.0))
+            else:
+                raise LevelError(f"{where}: unknown line '{cmd}'")
+        except IndexError:
+            raise LevelError(f"{where}: '{cmd}' needs more values")
+    if not lvl.normal:
+        raise LevelError(f"{path}: no 'normal' animals")
+    if not lvl.hard:
+        lvl.hard = list(lvl.normal)
+    if not lvl.towers:
+        raise LevelError(f"{path}: no tower")
+    return lvl
+
+
+def piece_points():
+    """Point value of every piece template, read from the templates themselves."""
+    cache = {}
+
+    def points(template):
+        if template not in cache:
+            with open(os.path.join(RESOURCES, template + ".json"), encoding="utf-8") as f:
+                d = json.load(f)
+            cache[template] = next((c.get("points", 0) for c in d.get("components", [])
+                                    if c["type"] == "PointIdentify"), 0)
+        return cache[template]
+    return points
+
+
+def default_stars(lvl, animals, points):
+    """Star fractions from the checkpoint's make-up: any win earns one star; two and three
+    stars ask for a share of the structure and animals kept back."""
+    targets = sum(points(p[0]) for t in lvl.towers for p in t[3]
+                  if p[0].startswith(("Enemies/", "Friends/")))
+    rest = sum(points(p[0]) for t in lvl.towers for p in t[3]) - targets
+    n = len(animals)
+    total = targets + rest + POINTS_PER_ANIMAL * n
+    f0 = 0.95 * targets / total
+    f1 = (targets + 0.25 * rest + POINTS_PER_ANIMAL * max(0, n - math.ceil(n * 0.75))) / total
+    f2 = (targets + 0.45 * rest + POINTS_PER_ANIMAL * max(0, n - math.ceil(n * 0.5))) / total
+    f1 = max(f1, f0 + 0.05)
+    f2 = min(max(f2, f1 + 0.05), 0.95)
+    return [round(f0, 3), round(f1, 3), round(f2, 3)]
+
+
+def transform(x, y, rot=0.0):
+    return {"position": [x, y, 0], "rotation": rot}
+
+
+def build_checkpoint(lvl):
+    lx, ly = lvl.launcher
+    crossbow = {"template": "Launcher/Crossbow", "name": "Crossbow", "transform": {"position": [lx, ly, 0]}}
+    children = [crossbow]
+    if lvl.tutorial:
+        crossbow["components"] = [{"type": "Crossbow", "tutorialAnimal": {"ref": "../TutorialTarget"}}]
+    for name, tx, ty, pieces in lvl.towers:
+        used = {}
+        kids = []
+        for template, x, y, rot in pieces:
+            base = template.split("/")[-1]
+            used[base] = used.get(base, 0) + 1
+            kids.append({"template": template, "name": f"{base} {used[base]}", "transform": transform(x, y, rot)})
+        children.append({"name": name, "transform": {"position": [tx, ty, 0]},
+                         "components": [{"type": "LoadObjControl"}], "children": kids})
+    used = {}
+    for template, name, x, y, rot, comps in lvl.devices:
+        used[name] = used.get(name, 0) + 1
+        entry = {"template": template, "name": name if used[name] == 1 else f"{name} {used[name]}",
+                 "transform": transform(x, y, rot)}
+        if comps:
+            entry["components"] = comps
+        children.append(entry)
+    if lvl.tutorial:
+        children.append({"template": "Launcher/TutorialTarget", "name": "TutorialTarget",
+                         "transform": {"position": [lvl.tutorial[0], lvl.tutorial[1], 0]}})
+    return {"name": "CP 0", "children": children}
+
+
+def build_map(lvl, points):
+    xs = [lvl.launcher[0] - 3]
+    ys = [4.0]
+    for _, tx, ty, pieces in lvl.towers:
+        for _, x, y, _ in pieces:
+            xs.append(tx + x + 2.5)
+            ys.append(ty + y + 2.5)
+    for _, _, x, y, _, _ in lvl.devices:
+        xs.append(x + 2)
+        ys.append(y + 2)
+    left, right = min(xs), max(xs)
+    width = max(22.0, right - left)
+    height = max(width * 9 / 16, max(ys) + 1.5)
+    width = max(width, height * 16 / 9)
+    centre = ((left + right) / 2, height / 2 - 1.5)
+    normal_stars = lvl.stars or default_stars(lvl, lvl.normal, points)
+    hard_stars = lvl.hard_stars or default_stars(lvl, lvl.hard, points)
+    ground_w = max(80, int(width * 2.5))
+    return {
+        "name": f"Map {lvl.number}",
+        "components": [{
+            "type": "MapController",
+            "backgroundTheme": f"Theme{lvl.theme}",
+            "normalConfig": {"animals": lvl.normal, "starFractions": normal_stars},
+            "hardConfig": {"animals": lvl.hard, "starFractions": hard_stars},
+            "mapCenter": [round(centre[0], 2), 3],
+            "viewSize": [round(width, 2), round(height, 2)],
+            "viewOffset": [round(centre[0], 2), round(centre[1], 2)],
+            "startCameraSize": 4,
+        }],
+        "children": [{
+            "name": "Ground",
+            "layer": 6,
+            "transform": {"position": [0, -3, 0]},
+            "components": [
+                {"type": "BoxCollider2D", "size": [ground_w, 6], "friction": 0.8},
+                {"type": "SpriteShapeController", "spriteShape": f"BG/Ground {lvl.theme}",
+                 "sortingLayerName": "Ground", "openEnded": False,
+                 "points": [[-ground_w / 2, 3], [ground_w / 2, 3], [ground_w / 2, -3], [-ground_w / 2, -3]]},
+            ],
+        }],
+    }
+
+
+def write_json(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    text = json.dumps(data, indent=2) + "\n"
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    tmp = path + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(tmp, path)
+
+
+def description_files():
+    out = []
+    for name in sorted(os.listdir(MAPS_DIR)):
+        m = re.fullmatch(r"map(-?\d+)\.lvl", name)
+        if m:
+            out.append((int(m.group(1)), os.path.join(MAPS_DIR, name)))
+    return out
+
+
+def build():
+    points = piece_points()
+    count = 0
+    for number, path in description_files():
+        lvl = parse(path, number)
+        write_json(os.path.join(RESOURCES, "Map", f"Map {number}.json"), build_map(lvl, points))
+        write_json(os.path.join(RESOURCES, "Checkpoint", f"Map {number}", "CP 0.json"), build_checkpoint(lvl))
+        count += 1
+    print(f"levelgen: built {count} maps")
+
+
+def main(argv):
+    cmd = argv[1] if len(argv) > 1 else "build"
+    try:
+        if cmd in ("describe", "all"):
+            sys.path.insert(0, os.path.dirname(__file__))
+            import curve
+            curve.describe(MAPS_DIR)
+        if cmd in ("build", "all"):
+            build()
+        elif cmd != "describe":
+            print(__doc__)
+            return 2
+    except LevelError as e:
+        print(f"levelgen: {e}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

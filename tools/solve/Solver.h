@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// One map in one mode, played headless by the game's own front end loop: at every point where the player
+// may shoot, each candidate shot (barrel angle, skill tap delay) is tried in a forked copy of the whole
+// process, the best one is then played for real and the search goes on from there.
+struct SolveResult {
+    int map = 0;
+    bool hard = false;
+    bool won = false;
+    int animalsUsed = 0;
+    int animalsGiven = 0;
+    int score = 0;
+    int stars = 0;
+    long frames = 0;       // game frames of the winning run
+    long simulated = 0;    // frames simulated in all, candidates included
+    std::string script;    // the winning input, in the zorbel script format
+};
+
+// The stored settings every solve and every replay starts from (a settings.json of the data directory).
+const char* StartSettingsJson();
+
+SolveResult SolveMap(int map, bool hard, const std::string& dataDir);

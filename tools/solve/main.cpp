@@ -1,0 +1,167 @@
+// solve [--jobs J] [--normal | --hard] [--report FILE] [--solutions DIR] [MAP...]
+// Plays each map (default 1..215) in Normal and Hard through the game's headless front end, one worker
+// process per map and mode, J at a time. Prints one line per map and mode; with --report writes the CSV
+// report, with --solutions the winning scripts (N-normal.txt, N-hard.txt). Exit status 1 when any is lost.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Solver.h"
+#include "platform/Log.h"
+#include "platform/PlatformComponents.h"
+#include "shell/GameComponents.h"
+#include "AppComponents.h"
+
+namespace {
+
+struct Job {
+    int map;
+    bool hard;
+};
+
+std::string ModeName(bool hard) { return hard ? "hard" : "normal"; }
+
+// The worker's answer: a header line of numbers, then the script.
+std::string Encode(const SolveResult& r) {
+    return std::to_string(r.won) + " " + std::to_string(r.animalsUsed) + " " + std::to_string(r.animalsGiven) + " " +
+           std::to_string(r.score) + " " + std::to_string(r.stars) + " " + std::to_string(r.frames) + " " +
+           std::to_string(r.simulated) + "\n" + r.script;
+}
+
+bool Decode(const std::string& text, SolveResult& r) {
+    const size_t eol = text.find('\n');
+    if (eol == std::string::npos) return false;
+    int won = 0;
+    if (std::sscanf(text.substr(0, eol).c_str(), "%d %d %d %d %d %ld %ld", &won, &r.animalsUsed, &r.animalsGiven,
+                    &r.score, &r.stars, &r.frames, &r.simulated) != 7)
+        return false;
+    r.won = won != 0;
+    r.script = text.substr(eol + 1);
+    return true;
+}
+
+struct Running {
+    Job job;
+    int fd;
+    std::string text;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int jobs = 2;
+    bool normal = true, hard = true;
+    std::string report, solutions;
+    std::vector<int> maps;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--jobs" && i + 1 < argc) jobs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--normal") hard = false;
+        else if (a == "--hard") normal = false;
+        else if (a == "--report" && i + 1 < argc) report = argv[++i];
+        else if (a == "--solutions" && i + 1 < argc) solutions = argv[++i];
+        else {
+            char* end = nullptr;
+            const long n = std::strtol(a.c_str(), &end, 10);
+            if (!end || *end) {
+                std::fprintf(stderr, "solve: unknown argument '%s'\n", a.c_str());
+                return 2;
+            }
+            maps.push_back(static_cast<int>(n));
+        }
+    }
+    if (maps.empty())
+        for (int n = 1; n <= 215; ++n) maps.push_back(n);
+    std::vector<Job> queue;
+    for (int m : maps) {
+        if (normal) queue.push_back({m, false});
+        if (hard) queue.push_back({m, true});
+    }
+    Log::SetSink([](Log::Level, const std::string&) {});
+    RegisterPlatformComponents();
+    RegisterGameComponents();
+    RegisterAppComponents();
+
+    const auto t0 = std::chrono::steady_clock::now();
+    std::map<std::pair<int, bool>, SolveResult> results;
+    std::vector<Running> running;
+    size_t next = 0;
+    const std::string tmpRoot = (std::filesystem::temp_directory_path() / ("zorbel-solve-" + std::to_string(getpid()))).string();
+    while (next < queue.size() || !running.empty()) {
+        while (next < queue.size() && static_cast<int>(running.size()) < jobs) {
+            const Job job = queue[next++];
+            int fds[2];
+            if (pipe(fds) != 0) return 1;
+            const pid_t pid = fork();
+            if (pid == 0) {
+                close(fds[0]);
+                const std::string dir = tmpRoot + "/" + std::to_string(job.map) + "-" + ModeName(job.hard);
+                std::filesystem::create_directories(dir);
+                const std::string text = Encode(SolveMap(job.map, job.hard, dir));
+                for (size_t off = 0; off < text.size();) {
+                    const ssize_t n = write(fds[1], text.data() + off, text.size() - off);
+                    if (n <= 0) break;
+                    off += static_cast<size_t>(n);
+                }
+                _exit(0);
+            }
+            close(fds[1]);
+            running.push_back({job, fds[0], {}});
+        }
+        // Drain the first worker to the end; the others keep working meanwhile.
+        Running r = running.front();
+        running.erase(running.begin());
+        char buf[4096];
+        for (ssize_t n; (n = read(r.fd, buf, sizeof buf)) > 0;) r.text.append(buf, static_cast<size_t>(n));
+        close(r.fd);
+        while (waitpid(-1, nullptr, WNOHANG) > 0) {
+        }
+        SolveResult res;
+        res.map = r.job.map;
+        res.hard = r.job.hard;
+        if (!Decode(r.text, res)) res.won = false;
+        std::printf("map %d %s: %s, animals %d/%d, score %d, stars %d\n", res.map, ModeName(res.hard).c_str(),
+                    res.won ? "won" : "LOST", res.animalsUsed, res.animalsGiven, res.score, res.stars);
+        std::fflush(stdout);
+        results[{res.map, res.hard}] = res;
+    }
+    std::filesystem::remove_all(tmpRoot);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+
+    int lost = 0;
+    long simulated = 0;
+    for (auto& [key, r] : results) {
+        lost += r.won ? 0 : 1;
+        simulated += r.simulated;
+    }
+    if (!report.empty()) {
+        std::ofstream out(report);
+        out << "map,mode,won,animals_used,animals_given,score,stars,frames\n";
+        for (auto& [key, r] : results)
+            out << r.map << "," << ModeName(r.hard) << "," << (r.won ? 1 : 0) << "," << r.animalsUsed << ","
+                << r.animalsGiven << "," << r.score << "," << r.stars << "," << r.frames << "\n";
+    }
+    if (!solutions.empty()) {
+        std::filesystem::create_directories(solutions);
+        for (auto& [key, r] : results) {
+            if (!r.won) continue;
+            std::ofstream out(solutions + "/" + std::to_string(r.map) + "-" + ModeName(r.hard) + ".txt");
+            out << "# zorbel --map " << r.map << (r.hard ? " --mode hard" : "")
+                << " --headless --script FILE, data dir seeded with levels/solutions/settings.json\n"
+                << "# won with " << r.animalsUsed << " of " << r.animalsGiven << " animals, score " << r.score
+                << ", " << r.stars << " stars\n"
+                << r.script;
+        }
+    }
+    std::printf("solve: %zu map-modes, %d lost, %.1f s wall, %.0f game s simulated (%.0f game s per wall s)\n",
+                results.size(), lost, wall, simulated / 60.0, simulated / 60.0 / std::max(wall, 1e-3));
+    return lost ? 1 : 0;
+}
