@@ -8,6 +8,7 @@
 #include "platform/Instantiate.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "shell/LoadingPanel.h"
 #include "shell/ShellStart.h"
 
 namespace {
@@ -37,6 +38,7 @@ bool OpenScene(Engine& engine, const std::string& path) {
 bool GameStart(Engine& engine, const AppOptions& options) {
     if (!options.scene.empty()) return OpenScene(engine, options.scene);
     // As a phone starts: the managers, then the loading screen, then the first-run story or home.
+    LoadingPanel::directMapStart = options.map.has_value();
     if (!StartShell()) return false;
     if (options.map) {
         // A map opened directly goes through the same loading flow as a level button, once the loading

@@ -17,6 +17,7 @@ void LoadingPanel::Fields(FieldVisitor& visitor) {
 void LoadingPanel::Start() {
     // Once, at game start: the very first start tells the story (which starts the first map itself),
     // every later one goes home when the count ends.
+    if (directMapStart) return;
     Settings& store = Settings::Current();
     if (!store.HasKey(kFirstTimePlayKey)) {
         UIManager::Instance()->ShowComic();

@@ -23,6 +23,9 @@ public:
     static constexpr const char* kFirstLoadingMap1Key = "KEY_FIRST_LOADING_MAP1";
     static constexpr const char* kLoadMap1DoneKey = "KEY_LOAD_MAP1_DONE";
     static constexpr float kMinimumSeconds = 1.2f;
+    // A run started on a chosen map (the command line's --map) makes no start-up choice of its own:
+    // the map's load takes the screen, and the first-run story waits for a normal start.
+    static inline bool directMapStart = false;
     static constexpr float kTextStepSeconds = 0.3f;
 
     std::function<void()> pendingAction;
