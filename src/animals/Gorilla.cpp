@@ -2,6 +2,7 @@
 
 #include "platform/FieldVisitor.h"
 #include "platform/Rigidbody2D.h"
+#include "shell/AudioManager.h"
 
 void Gorilla::Fields(FieldVisitor& v) {
     BirdCantSkillAfterCollision::Fields(v);
@@ -22,7 +23,7 @@ void Gorilla::UseSkill() {
         b->SetVelocity(Vector2{0, -1} * slamSpeed);
         b->SetMass(slamMass);
     }
-    PlayClip(skillSound);
+    if (AudioManager* audio = AudioManager::Instance(); audio && !skillSound.empty()) audio->PlaySfx(skillSound);
 }
 
 void Gorilla::OnHit() {

@@ -65,7 +65,7 @@ void ContinuePanel::Show(bool coinVariant) {
 void ContinuePanel::OnEnable() {
     if (closeButton) closeButton->gameObject().SetActive(false);
     Time::SetTimeScale(0);
-    if (AudioManager* audio = AudioManager::Instance(); audio && !openSound.empty()) audio->PlayOneShotUI(openSound);
+    if (AudioManager* audio = AudioManager::Instance(); audio && !openSound.empty()) audio->PlaySfx(openSound);
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
     if (priceText) priceText->SetText(std::to_string(GameConstants::continueCoinPrice));
     StartRoutine(*this, ContinueCountdown::Run(

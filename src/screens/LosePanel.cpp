@@ -58,7 +58,7 @@ void LosePanel::OnEnable() {
     GameManager& game = *found;
     const int map = game.currentMap;
     if (titleText) titleText->SetText("Level " + std::to_string(map) + " failed ...");
-    if (AudioManager* audio = AudioManager::Instance(); audio && !loseSound.empty()) audio->PlayOneShotUI(loseSound);
+    if (AudioManager* audio = AudioManager::Instance(); audio && !loseSound.empty()) audio->PlaySfx(loseSound);
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
     if (PowerupManager* powerups = PowerupManager::Instance()) powerups->ResetMapPowerupUses(map);
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogLevelFail(map, game.ComputeStars());

@@ -169,7 +169,7 @@ Routine WinPanel::WinGameAnim() {
         if (Transform* row = coinText->transform().parent()) row->gameObject().SetActive(true);
     }
     SetActive(x3CoinButton, true);
-    PlayClip(coinSound);
+    if (AudioManager* audio = AudioManager::Instance(); audio && !coinSound.empty()) audio->PlaySfx(coinSound);
     CountCoins(0, coinReward);
     co_await WaitForSecondsRealtime{kAfterCountSeconds};
 

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "fixtures/PhysicsTestScene.h"
+#include "platform/FixedJoint2D.h"
 #include "platform/PolygonCollider2D.h"
+#include "platform/Random.h"
 
 namespace {
 // Steps until the log holds an entry of that kind; false after maxSteps.
@@ -200,5 +202,76 @@ TEST(PhysicsContact, CallbackMayDestroyTheOtherAndCreateABody) {
         s.Step(30);
         EXPECT_LT(ball.transform().position().y, -1);
         EXPECT_EQ(callsAfterBreak, 0);
+    }
+}
+
+namespace {
+// Does something drastic from inside a contact call: what a game script might do on a hit.
+struct Mayhem : Behaviour {
+    COMPONENT_TYPE(Mayhem)
+    void Act(GameObject* other) {
+        switch (Random::Range(0, 11)) {
+            case 0: if (other) DestroyImmediate(*other); break;
+            case 1: DestroyImmediate(gameObject()); break;
+            case 2: if (other) Destroy(*other); break;
+            case 3: {
+                GameObject& o = gameObject().scene().CreateObject("New");
+                o.transform().SetPosition({Random::Range(-4.0f, 4.0f), 3});
+                o.AddComponent<Rigidbody2D>();
+                o.AddComponent<CircleCollider2D>().SetRadius(0.3f);
+                o.AddComponent<Mayhem>();
+                break;
+            }
+            case 4: if (auto* c = GetComponent<CircleCollider2D>()) c->SetRadius(Random::Range(0.0f, 0.8f)); break;
+            case 5: if (auto* c = GetComponent<Collider2D>()) c->SetIsTrigger(!c->isTrigger()); break;
+            case 6: if (auto* b = GetComponent<Rigidbody2D>()) b->SetBodyType(static_cast<RigidbodyType2D>(Random::Range(0, 3))); break;
+            case 7: gameObject().SetActive(false); break;
+            case 8: if (auto* b = GetComponent<Rigidbody2D>()) Destroy(*b); break;
+            case 9: if (auto* c = GetComponent<Collider2D>()) c->SetEnabled(!c->enabled()); break;
+            case 10:
+                if (Rigidbody2D* rb = other ? other->GetComponent<Rigidbody2D>() : nullptr)
+                    gameObject().AddComponent<FixedJoint2D>().SetConnectedBody(rb);
+                Physics2D::Raycast({0, 5}, {0, -1});
+                break;
+        }
+    }
+    void OnCollisionEnter2D(const Collision2D& c) override { Act(c.gameObject()); }
+    void OnCollisionStay2D(const Collision2D& c) override {
+        if (Random::Range(0, 20) == 0) Act(c.gameObject());
+    }
+    void OnCollisionExit2D(const Collision2D& c) override {
+        if (Random::Range(0, 3) == 0) Act(c.gameObject());
+    }
+    void OnTriggerEnter2D(Collider2D& other) override { Act(&other.gameObject()); }
+    void OnTriggerExit2D(Collider2D& other) override { Act(&other.gameObject()); }
+};
+}  // namespace
+
+TEST(PhysicsContact, HandlersMayTearTheSceneApart) {
+    // Run under the address sanitizer this shows that no call touches what an earlier one destroyed.
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        Random::Seed(seed);
+        PhysicsTestScene s;
+        s.Ground(-3);
+        GameObject& zone = s.engine.scene().CreateObject("Zone");
+        auto& u = zone.AddComponent<PolygonCollider2D>();
+        u.SetPoints({{-2, -1}, {2, -1}, {2, 1}, {1, 1}, {1, 0}, {-1, 0}, {-1, 1}, {-2, 1}});
+        u.SetIsTrigger(true);
+        zone.AddComponent<Mayhem>();
+        for (int i = 0; i < 30; ++i) {
+            const Vector2 at{Random::Range(-4.0f, 4.0f), Random::Range(0.0f, 8.0f)};
+            GameObject& o = i % 2 ? s.Ball("Ball", at, 0.4f) : s.Box("Box", at);
+            o.AddComponent<Mayhem>();
+            if (i % 5 == 0) {
+                GameObject& part = s.engine.scene().CreateObject("Part", &o.transform());
+                part.transform().SetLocalPosition({0.5f, 0});
+                part.AddComponent<CircleCollider2D>().SetRadius(0.2f);
+                part.AddComponent<Mayhem>();
+            }
+        }
+        for (int f = 0; f < 200; ++f) s.engine.Frame(1.0f / 60);
+        for (Rigidbody2D* rb : s.engine.scene().FindObjectsOfType<Rigidbody2D>())
+            EXPECT_TRUE(std::isfinite(rb->position().x) && std::isfinite(rb->position().y));
     }
 }

@@ -168,8 +168,13 @@ TEST_F(PowerupManagerTest, ANewUnlockOpensThePanelOnceAndLeadsToThePracticeMap) 
     UnlockPanel& panel = *ui.unlockPanel->GetComponent<UnlockPanel>();
     EXPECT_FALSE(ui.unlockPanel->activeSelf());
 
-    // The potion opens after map 6 (the first row of the table).
-    powerups().UnlockPowerupsBelowLevel(7);
+    // The potion is the table's first row, and the first to open.
+    ASSERT_FALSE(powerups().dataUnlockPowerups.empty());
+    const DataUnlockPowerup first = powerups().dataUnlockPowerups.front();
+    ASSERT_EQ(first.typeOfPowerup, TypeOfPowerup::StrengthPotion);
+    powerups().UnlockPowerupsBelowLevel(first.levelUnlock);
+    EXPECT_FALSE(ui.unlockPanel->activeSelf()) << "not below its own level";
+    powerups().UnlockPowerupsBelowLevel(first.levelUnlock + 1);
     EXPECT_TRUE(ui.unlockPanel->activeSelf());
     EXPECT_EQ(panel.row.typeOfPowerup, TypeOfPowerup::StrengthPotion);
     EXPECT_EQ(panel.row.practiceMapId, -1);
@@ -179,7 +184,7 @@ TEST_F(PowerupManagerTest, ANewUnlockOpensThePanelOnceAndLeadsToThePracticeMap) 
 
     panel.closeButton->onClick.Invoke();
     EXPECT_FALSE(ui.unlockPanel->activeSelf());
-    powerups().UnlockPowerupsBelowLevel(7);
+    powerups().UnlockPowerupsBelowLevel(first.levelUnlock + 1);
     EXPECT_FALSE(ui.unlockPanel->activeSelf()) << "already unlocked: no second announcement";
 
     ui.unlockPanel->SetActive(true);

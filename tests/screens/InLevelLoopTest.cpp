@@ -98,9 +98,10 @@ TEST_F(InLevelLoop, TheHandleSlidesTheUnlockedPowerupsInAndAClearedCheckpointTak
     Seconds(1.1);
     EXPECT_FLOAT_EQ(LocalX(handle), home - GamePlayPanel::kBarTravel);
 
+    // A cleared checkpoint takes the bar in (the win then hides it at once anyway).
     ClearCheckpoint();
-    EXPECT_TRUE(RunUntil([&] { return !Open("GamePlayPanel/powerupDock/powerupHandle/powerupBar"); }, 5));
-    EXPECT_FLOAT_EQ(LocalX("GamePlayPanel/powerupDock/powerupHandle"), home);
+    EXPECT_TRUE(RunUntil([&] { return LocalX(handle) == home; }, 5));
+    EXPECT_FALSE(Open(handle + "/powerupBar"));
 }
 
 TEST_F(InLevelLoop, AWinPaysOneHundredPerNewStarThroughTheFlyingTextThenNextLoadsTheNextMap) {
@@ -218,7 +219,10 @@ TEST_F(InLevelLoop, OutOfAnimalsTheChooserOffersOneAnimalOnceThenTheMapIsLost) {
 TEST_F(InLevelLoop, OutOfAnimalsWithoutTheChooserOffersCoinsThenAVideoThenLoses) {
     game().SetCanSelectCharIfLose(0);
     ASSERT_TRUE(Play(1));
+    // Light animals, so that the shots into the ground cannot roll on into the tower.
     ContinuePanel& offer = *At("ContinuePanel").GetComponent<ContinuePanel>();
+    offer.coinVariantAnimal = offer.adVariantAnimal = TypeBird::Monkey;
+    offer.coinVariantCount = offer.adVariantCount = 1;
 
     ASSERT_TRUE(RunOutOfAnimals());
     FastForward();
@@ -248,9 +252,7 @@ TEST_F(InLevelLoop, OutOfAnimalsWithoutTheChooserOffersCoinsThenAVideoThenLoses)
 
     ASSERT_TRUE(RunOutOfAnimals());
     FastForward();
-    const bool lost = RunUntil([&] { return Open("LosePanel"); }, 16.0 / 5);
-    printf("DBG count %d cont %d ff %d ts %f crossbow %d\n", game().ContinueCount, Open("ContinuePanel"), Open("GamePlayPanel/fastForwardButton"), Time::timeScale(), (bool)game().crossbow);
-    ASSERT_TRUE(lost);
+    ASSERT_TRUE(RunUntil([&] { return Open("LosePanel"); }, 16.0 / 5));
     EXPECT_FALSE(Open("ContinuePanel"));
 }
 

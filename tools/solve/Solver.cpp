@@ -251,7 +251,7 @@ const char* StartSettingsJson() {
            "\"SEEN_TYPE_BIRDPandaver2\": 0}\n";
 }
 
-SolveResult SolveMap(int map, bool hard, const std::string& dataDir) {
+SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::string& replay) {
     SolveResult result;
     result.map = map;
     result.hard = hard;
@@ -265,13 +265,27 @@ SolveResult SolveMap(int map, bool hard, const std::string& dataDir) {
     options.hardMode = hard;
     options.headless = true;
     options.dataDir = dataDir;
+    options.scriptFile = replay;
     Engine engine;
     engine.SetPointerModule(std::make_unique<EventSystem>());
     SdkBootstrap::Start("");
     AppLoop loop(engine, options);
+    std::string error;
+    if (!loop.LoadScript(error)) return result;
     HeadlessFrontEnd front(engine, loop, options, fonts);
     if (!GameStart(engine, options)) return result;
     SdkBootstrap::OnFirstSceneLoaded();
+    if (!replay.empty()) {
+        // Checks a script the way zorbel plays it: the front end's loop alone, to the script's end.
+        while (loop.Tick(front, kStep)) {
+        }
+        result.won = GameManager::Instance()->GetStar(map) > 0;
+        result.stars = GameManager::Instance()->GetStar(map);
+        result.score = GameManager::Instance()->score;
+        result.frames = loop.frame();
+        SdkBootstrap::Shutdown();
+        return result;
+    }
 
     Play play(engine, loop, front);
     if (play.WaitReady(40 * 60)) {

@@ -21,4 +21,5 @@ struct SolveResult {
 // The stored settings every solve and every replay starts from (a settings.json of the data directory).
 const char* StartSettingsJson();
 
-SolveResult SolveMap(int map, bool hard, const std::string& dataDir);
+// With a replay script, plays that script instead of searching (the check that a solution replays).
+SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::string& replay = "");

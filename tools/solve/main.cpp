@@ -59,7 +59,7 @@ struct Running {
 int main(int argc, char** argv) {
     int jobs = 2;
     bool normal = true, hard = true;
-    std::string report, solutions;
+    std::string report, solutions, replay;
     std::vector<int> maps;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
         else if (a == "--hard") normal = false;
         else if (a == "--report" && i + 1 < argc) report = argv[++i];
         else if (a == "--solutions" && i + 1 < argc) solutions = argv[++i];
+        else if (a == "--replay" && i + 1 < argc) replay = argv[++i];
         else {
             char* end = nullptr;
             const long n = std::strtol(a.c_str(), &end, 10);
@@ -85,7 +86,8 @@ int main(int argc, char** argv) {
         if (normal) queue.push_back({m, false});
         if (hard) queue.push_back({m, true});
     }
-    Log::SetSink([](Log::Level, const std::string&) {});
+    // The game's log lines only with SOLVE_LOG set: the search runs every shot many times over.
+    if (!std::getenv("SOLVE_LOG")) Log::SetSink([](Log::Level, const std::string&) {});
     RegisterPlatformComponents();
     RegisterGameComponents();
     RegisterAppComponents();
@@ -105,7 +107,7 @@ int main(int argc, char** argv) {
                 close(fds[0]);
                 const std::string dir = tmpRoot + "/" + std::to_string(job.map) + "-" + ModeName(job.hard);
                 std::filesystem::create_directories(dir);
-                const std::string text = Encode(SolveMap(job.map, job.hard, dir));
+                const std::string text = Encode(SolveMap(job.map, job.hard, dir, replay));
                 for (size_t off = 0; off < text.size();) {
                     const ssize_t n = write(fds[1], text.data() + off, text.size() - off);
                     if (n <= 0) break;
