@@ -22,7 +22,9 @@ void EndlessScroll::Awake() {
         if (back) back->onClick.AddListener(*this, [this] { BackHome(); });
 }
 
-void EndlessScroll::OnDrop(PointerEventData&) { Recycle(); }
+void EndlessScroll::OnDrop(PointerEventData&) {
+    Recycle();
+}
 
 void EndlessScroll::Setup(GameObject& rowTemplate, float height, int rowCount, int start) {
     container = RectTransform::Of(gameObject());
@@ -44,27 +46,31 @@ void EndlessScroll::Setup(GameObject& rowTemplate, float height, int rowCount, i
     if (&rowTemplate != itemTemplate.Get()) BuildPool(rowTemplate);
 
     const int n = static_cast<int>(items.size());
-    // The last start leaves two pooled rows above the last real one.
-    const int maxStart = count - n + 2;
-    startIndex = start < 0 ? 0 : (start > maxStart ? maxStart : start);
+    if (n == 0) return;
+    // The last start leaves two pooled rows above the last real one; a list shorter than its pool starts at
+    // 0.
+    startIndex = std::max(0, std::min(start, count - n + 2));
     lowIndex = startIndex;
     highIndex = n + startIndex - 1;
     highItem = items.back();
     lowItem = items.front();
 
-    content->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, static_cast<float>(count) * itemHeight + 1);
+    content->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
+                                       static_cast<float>(count) * itemHeight + 1);
     if (!baseCaptured) {
         baseContentY = content->anchoredPosition().y;
         baseCaptured = true;
     }
     scrollRect->StopMovement();
-    content->SetAnchoredPosition({content->anchoredPosition().x, baseContentY - static_cast<float>(lowIndex) * itemHeight});
+    content->SetAnchoredPosition(
+        {content->anchoredPosition().x, baseContentY - static_cast<float>(lowIndex) * itemHeight});
     homePosition = content->anchoredPosition();
 
     for (int k = 0; k < n; ++k) {
         RectTransform& item = *items[k];
         const int row = k + lowIndex;
-        item.SetAnchoredPosition({item.anchoredPosition().x, (static_cast<float>(row) + 0.5f) * itemHeight - content->size().y});
+        item.SetAnchoredPosition(
+            {item.anchoredPosition().x, (static_cast<float>(row) + 0.5f) * itemHeight - content->size().y});
         Fill(item, row);
     }
     Recycle();

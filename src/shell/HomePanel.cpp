@@ -42,12 +42,16 @@ void HomePanel::Fields(FieldVisitor& v) {
 
 void HomePanel::Awake() {
     const std::vector<std::pair<Ref<Button>, void (HomePanel::*)()>> wiring{
-        {playButton, &HomePanel::Play}, {claimSkinButton, &HomePanel::Claim}, {nextSkinButton, &HomePanel::Next},
-        {previousSkinButton, &HomePanel::Previous}, {useSkinButton, &HomePanel::Use}};
+        {playButton, &HomePanel::Play},
+        {claimSkinButton, &HomePanel::Claim},
+        {nextSkinButton, &HomePanel::Next},
+        {previousSkinButton, &HomePanel::Previous},
+        {useSkinButton, &HomePanel::Use}};
     for (const auto& [button, action] : wiring)
         if (button) button->onClick.AddListener(*this, [this, action] { (this->*action)(); });
     GameEvents::Get()
-        .onSkinSelected.Subscribe([this](const DataSkin* skin) {
+        .onSkinSelected
+        .Subscribe([this](const DataSkin* skin) {
             if (skin) Refresh(*skin);
         })
         .AddTo(gameObject());

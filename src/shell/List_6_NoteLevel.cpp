@@ -3,4 +3,6 @@
 #include "platform/FieldVisitor.h"
 #include "shell/ButtonLevel.h"
 
-void List_6_NoteLevel::Fields(FieldVisitor& v) { v.Field("buttons", buttons); }
+void List_6_NoteLevel::Fields(FieldVisitor& v) {
+    v.Field("buttons", buttons);
+}

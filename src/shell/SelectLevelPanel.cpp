@@ -25,7 +25,8 @@ void SelectLevelPanel::Awake() {
             gameObject().SetActive(false);
             UIManager::Instance()->SetActiveHome(true);
         });
-    if (modeButton) modeButton->onClick.AddListener(*this, [] { GameEvents::Get().onNotice.Push("Coming soon!"); });
+    if (modeButton)
+        modeButton->onClick.AddListener(*this, [] { GameEvents::Get().onNotice.Push("Coming soon!"); });
     if (playButton) playButton->onClick.AddListener(*this, [this] { PlayCurrent(); });
     if (levelScroll) levelScroll->onFill = [this](int row, GameObject& item) { FillRow(row, item); };
 }
@@ -37,7 +38,8 @@ int SelectLevelPanel::StartRow(int levelReached) {
 void SelectLevelPanel::OnEnable() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
     if (levelScroll && rowTemplate)
-        levelScroll->Setup(*rowTemplate, rowHeight, kRowCount, StartRow(GameManager::Instance()->GetLevelReached()));
+        levelScroll->Setup(*rowTemplate, rowHeight, kRowCount,
+                           StartRow(GameManager::Instance()->GetLevelReached()));
 }
 
 void SelectLevelPanel::OnDisable() {

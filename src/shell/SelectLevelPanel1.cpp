@@ -20,4 +20,6 @@ void SelectLevelPanel1::Awake() {
     if (buttonHard) buttonHard->onClick.AddListener(*this, [this] { OnClickHard(); });
 }
 
-void SelectLevelPanel1::OnClickHard() { GameEvents::Get().onNotice.Push("Coming soon!"); }
+void SelectLevelPanel1::OnClickHard() {
+    GameEvents::Get().onNotice.Push("Coming soon!");
+}

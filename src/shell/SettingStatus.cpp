@@ -10,7 +10,9 @@
 #include "platform/RectTransform.h"
 
 namespace {
-AudioManager* Audio() { return AudioManager::Instance(); }
+AudioManager* Audio() {
+    return AudioManager::Instance();
+}
 }  // namespace
 
 void SettingStatus::Fields(FieldVisitor& v) {
@@ -39,7 +41,9 @@ void SettingStatus::OnEnable() {
 }
 
 // A release the row never saw (the screen closed mid-drag) must not leave it dragging.
-void SettingStatus::OnDisable() { dragging = false; }
+void SettingStatus::OnDisable() {
+    dragging = false;
+}
 
 void SettingStatus::Display(float value) {
     if (handle) {
@@ -65,13 +69,16 @@ void SettingStatus::BeginDrag() {
     lastPointer = Input::PointerPosition();
 }
 
-void SettingStatus::EndDrag() { dragging = false; }
+void SettingStatus::EndDrag() {
+    dragging = false;
+}
 
 void SettingStatus::Update() {
     if (!dragging || !handle) return;
     const Vector2 pointer = Input::PointerPosition();
     // Screen pixels move the handle one local unit each, as on the reference screen.
-    const float x = std::clamp(pointer.x - lastPointer.x + handle->transform().localPosition().x, 0.0f, kSliderLength);
+    const float x =
+        std::clamp(pointer.x - lastPointer.x + handle->transform().localPosition().x, 0.0f, kSliderLength);
     Vector3 local = handle->transform().localPosition();
     local.x = x;
     handle->transform().SetLocalPosition(local);

@@ -10,6 +10,8 @@
 #include "powerups/DataObject.h"
 #include "powerups/StructurePowerups.h"
 #include "world/MapController.h"
+#include "launcher/Crossbow.h"
+#include <iostream>
 
 namespace {
 class PowerupTemplatesTest : public GameFixture {};
@@ -61,6 +63,10 @@ TEST_F(DemoMapTest, TheDeviceShowcaseSettles) {
     ASSERT_TRUE(map());
     EXPECT_EQ(map()->structures.size(), 2u);
     EXPECT_FALSE(map()->enemies.empty());
+    Seconds(3);
+    ASSERT_TRUE(game().crossbow);
+    std::cerr << "loaded " << (game().crossbow->currentAnimal ? game().crossbow->currentAnimal->gameObject().name() : "none") << " queue " << game().crossbow->animalQueue.size() << "\n";
+    if (game().crossbow->currentAnimal) { auto p = game().crossbow->currentAnimal->position(); std::cerr << p.x << "," << p.y << "\n"; }
     EXPECT_TRUE(Lines(Log::Level::Error).empty()) << Lines(Log::Level::Error).front();
 }
 }  // namespace

@@ -6,11 +6,11 @@
 
 #include "MenuFixture.h"
 #include "ServiceFakes.h"
+#include "animals/TypeBird.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "data/DataEnums.h"
 #include "data/DataRecords.h"
-#include "animals/TypeBird.h"
 #include "platform/AudioMixer.h"
 #include "platform/Button.h"
 #include "platform/Settings.h"
@@ -118,9 +118,9 @@ TEST_F(Home, ControlsFollowTheShowcaseSkinsState) {
         bool claim, use, inUse;
     };
     // A skin whose map is still ahead shows no control at all, owned or not.
-    for (Case c : {Case{false, false, false, false, false, false}, Case{false, true, true, false, false, false},
-                   Case{true, false, false, true, false, false}, Case{true, true, false, false, true, false},
-                   Case{true, true, true, false, false, true}}) {
+    for (Case c : {Case{false, false, false, false, false, false},
+                   Case{false, true, true, false, false, false}, Case{true, false, false, true, false, false},
+                   Case{true, true, false, false, true, false}, Case{true, true, true, false, false, true}}) {
         SCOPED_TRACE(::testing::Message() << c.passed << c.owned << c.current);
         Settings::Current().SetInt("KEY_DATA_MAP", c.passed ? skin.levelUnlock + 1 : skin.levelUnlock);
         Settings::Current().DeleteKey("KEY_DATA_ID_SKIN_OWNED" + animal);

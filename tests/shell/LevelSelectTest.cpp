@@ -3,25 +3,27 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "MenuFixture.h"
 #include "core/GameManager.h"
+#include "platform/Audio.h"
 #include "platform/AudioMixer.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/NetworkReachability.h"
+#include "platform/RecordingAudioBackend.h"
 #include "platform/RectTransform.h"
 #include "platform/ScrollRect.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
+#include "services/NetworkManager.h"
 #include "shell/ButtonLevel.h"
 #include "shell/EndlessScroll.h"
 #include "shell/List_6_NoteLevel.h"
 #include "shell/SelectLevelPanel.h"
 #include "shell/StarInButtonSelectLevel.h"
-#include "services/NetworkManager.h"
 #include "shell/UIManager.h"
 #include "world/MapController.h"
 
@@ -46,7 +48,8 @@ protected:
     GameObject* Row(int row) {
         Transform& holder = Content().transform();
         for (int i = 0; i < holder.childCount(); ++i)
-            if (holder.GetChild(i)->gameObject().name() == std::to_string(row)) return &holder.GetChild(i)->gameObject();
+            if (holder.GetChild(i)->gameObject().name() == std::to_string(row))
+                return &holder.GetChild(i)->gameObject();
         return nullptr;
     }
     ButtonLevel& Button(int level) {
@@ -66,7 +69,8 @@ protected:
             if (rect.yMax() <= view.yMin() || rect.yMin() >= view.yMax()) continue;
             ++visible;
             const int row = std::stoi(item.name());
-            EXPECT_NEAR(rect.center().y - bottom, (row + 0.5f) * SelectLevelPanel::rowHeight, 0.5f) << "row " << row;
+            EXPECT_NEAR(rect.center().y - bottom, (row + 0.5f) * SelectLevelPanel::rowHeight, 0.5f)
+                << "row " << row;
             const auto& buttons = item.GetComponent<List_6_NoteLevel>()->buttons;
             for (int b = 0; b < 6; ++b) {
                 EXPECT_EQ(buttons[b]->level, 6 * row + b + 1);
@@ -182,9 +186,10 @@ TEST_F(LevelSelect, ButtonsShowLocksTheCurrentMarkAndStars) {
         bool passed, current, locked, number, starGroup;
         int lit;
     };
-    for (Look look : {Look{1, true, false, false, true, true, 3}, Look{3, true, false, false, true, true, 2},
-                      Look{5, true, false, false, true, false, 0}, Look{8, false, true, false, true, false, 1},
-                      Look{9, false, false, true, false, false, 0}, Look{12, false, false, true, false, false, 0}}) {
+    for (Look look :
+         {Look{1, true, false, false, true, true, 3}, Look{3, true, false, false, true, true, 2},
+          Look{5, true, false, false, true, false, 0}, Look{8, false, true, false, true, false, 1},
+          Look{9, false, false, true, false, false, 0}, Look{12, false, false, true, false, false, 0}}) {
         SCOPED_TRACE(look.level);
         ButtonLevel& button = Button(look.level);
         EXPECT_EQ(button.passedMark->activeSelf(), look.passed);
@@ -193,7 +198,8 @@ TEST_F(LevelSelect, ButtonsShowLocksTheCurrentMarkAndStars) {
         EXPECT_EQ(button.numberText->gameObject().activeSelf(), look.number);
         EXPECT_EQ(button.numberText->text(), std::to_string(look.level));
         EXPECT_EQ(button.starGroup->activeSelf(), look.starGroup);
-        for (int s = 0; s < 3; ++s) EXPECT_EQ(button.stars[s]->litImage->enabled(), s < look.lit) << "star " << s;
+        for (int s = 0; s < 3; ++s)
+            EXPECT_EQ(button.stars[s]->litImage->enabled(), s < look.lit) << "star " << s;
     }
 }
 
@@ -284,6 +290,16 @@ TEST_F(LevelSelect, AWonMapGoesBackToTheListWithTheNextLevelOpen) {
     game.WinMap();
     ASSERT_TRUE(runUntil([&] { return win.activeSelf(); }, 30));
     Seconds(6);  // the stars and coins count in
+    std::vector<std::pair<std::string, std::string>> sounds;
+    for (const auto& play : Audio::recording()->plays())
+        if (play.clip.rfind("Audio/SFX/", 0) == 0 && play.clip != "Audio/SFX/click")
+            sounds.emplace_back(play.clip, play.source);
+    const std::vector<std::pair<std::string, std::string>> winSounds{{"Audio/SFX/star_1", "structureSourceB"},
+                                                                     {"Audio/SFX/star_2", "structureSourceB"},
+                                                                     {"Audio/SFX/star_3", "structureSourceB"},
+                                                                     {"Audio/SFX/coin", "effectSource"}};
+    for (const auto& sound : winSounds)
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), sound), sounds.end()) << sound.first;
     GameObject& toList = At("WinPanel/window/buttonsGroup/homeButton");
     ASSERT_TRUE(runUntil([&] { return toList.activeInHierarchy(); }, 10));
     Click(toList);

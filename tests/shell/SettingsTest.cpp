@@ -24,7 +24,9 @@ protected:
         Click("HomePanel/settingButton");
         ASSERT_TRUE(At("SettingPanel").activeSelf());
     }
-    SettingStatus& Row(const std::string& name) { return *At("SettingPanel/" + name).GetComponent<SettingStatus>(); }
+    SettingStatus& Row(const std::string& name) {
+        return *At("SettingPanel/" + name).GetComponent<SettingStatus>();
+    }
     GameObject& Handle(const std::string& row) { return At("SettingPanel/" + row + "/handleButton"); }
     float HandleX(const std::string& row) { return Handle(row).transform().localPosition().x; }
     // Drags a row's handle from where it is by dx screen pixels.

@@ -36,7 +36,7 @@ constexpr float kStep = 1.0f / 60;
 constexpr int kFingerX = 1100;
 constexpr int kTapX = 1300, kTapY = 820;
 // Candidate shots: barrel angles (degrees) and skill tap delays (frames after the release; 0 = no tap).
-constexpr float kMinAngle = 4, kMaxAngle = 72, kAngleStep = 4;
+constexpr float kMinAngle = 2, kMaxAngle = 74, kAngleStep = 3;
 constexpr int kTapDelays[] = {0, 24, 42, 60};
 // A shot is over when the next animal is ready, the map is won, or after this many frames.
 constexpr long kShotFrames = 14 * 60;
@@ -312,11 +312,12 @@ SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::
                 }
             if (!any) break;
             play.Fire(best);
-            ++result.animalsUsed;
             play.Settle();
         }
         result.simulated = simulated;
     }
+    if (Crossbow* bow = play.game().crossbow.Get())
+        result.animalsUsed = result.animalsGiven - static_cast<int>(bow->animalQueue.size());
     if (play.game().isMapWon) {
         result.won = true;
         for (long i = 0; i < kFinishFrames && play.game().GetStar(map) == 0; ++i) play.Frame();
