@@ -21,7 +21,6 @@ void DrawSliced(Painter& painter, SDL_Texture* texture, const SliceLayout& layou
     float us[4] = {0, bu.left, 1 - bu.right, 1};
     float vs[4] = {1, 1 - bu.bottom, bu.top, 0};
     bool sliced = b.left > 0 || b.right > 0 || b.bottom > 0 || b.top > 0;
-    int cells = sliced ? 3 : 1;
     if (!sliced) {
         xs[1] = xs[3];
         ys[1] = ys[3];
@@ -34,6 +33,13 @@ void DrawSliced(Painter& painter, SDL_Texture* texture, const SliceLayout& layou
         if (layout.flipY) y = r.yMin() + r.yMax() - y;
         return toScreen({x, y});
     };
+    if (!sliced) {
+        // One quad goes through Quad, which blits upright pictures instead of skewing them on triangles.
+        Vector2 corners[4] = {place(xs[0], ys[0]), place(xs[1], ys[0]), place(xs[1], ys[1]), place(xs[0], ys[1])};
+        painter.Quad(texture, corners, {us[0], vs[0]}, {us[1], vs[1]}, colour);
+        return;
+    }
+    constexpr int cells = 3;
     std::vector<Painter::Vertex> v;
     std::vector<int> idx;
     for (int j = 0; j < cells; ++j) {
