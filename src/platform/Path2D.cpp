@@ -11,9 +11,13 @@ void Path2D::Fields(FieldVisitor& v) {
     v.Field("closed", closed);
 }
 
-size_t Path2D::CornerCount() const { return points.size() + (closed && points.size() > 1 ? 1 : 0); }
+size_t Path2D::CornerCount() const {
+    return points.size() + (closed && points.size() > 1 ? 1 : 0);
+}
 
-Vector2 Path2D::Corner(size_t i) const { return transform().TransformPoint(points[i % points.size()]); }
+Vector2 Path2D::Corner(size_t i) const {
+    return transform().TransformPoint(points[i % points.size()]);
+}
 
 float Path2D::length() const {
     float total = 0;
@@ -34,7 +38,8 @@ float Path2D::Wrap(float distance, EndOfPath end) const {
             if (d < 0) d += 2 * total;
             return d > total ? 2 * total - d : d;
         }
-        case EndOfPath::Stop: break;
+        case EndOfPath::Stop:
+            break;
     }
     return std::clamp(distance, 0.0f, total);
 }

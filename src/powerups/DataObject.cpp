@@ -3,7 +3,9 @@
 #include "platform/FieldVisitor.h"
 #include "platform/Resources.h"
 
-void DataObject::Fields(FieldVisitor& v) { v.Asset("templates", templates); }
+void DataObject::Fields(FieldVisitor& v) {
+    v.Asset("templates", templates);
+}
 
 TemplatePtr DataObject::Find(const std::string& name) {
     // The list may grow at run time; index what was added since the last look-up.

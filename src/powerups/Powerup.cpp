@@ -17,11 +17,16 @@ namespace {
 Subject<bool>& EnabledChannel(TypeOfPowerup type) {
     GameEvents& events = GameEvents::Get();
     switch (type) {
-        case TypeOfPowerup::StrengthPotion: return events.strengthPotionButtonEnabled;
-        case TypeOfPowerup::TNT: return events.tntButtonEnabled;
-        case TypeOfPowerup::ChillingCloud: return events.chillingCloudButtonEnabled;
-        case TypeOfPowerup::EarthQuake: return events.earthQuakeButtonEnabled;
-        case TypeOfPowerup::Rain: break;
+        case TypeOfPowerup::StrengthPotion:
+            return events.strengthPotionButtonEnabled;
+        case TypeOfPowerup::TNT:
+            return events.tntButtonEnabled;
+        case TypeOfPowerup::ChillingCloud:
+            return events.chillingCloudButtonEnabled;
+        case TypeOfPowerup::EarthQuake:
+            return events.earthQuakeButtonEnabled;
+        case TypeOfPowerup::Rain:
+            break;
     }
     return events.rainButtonEnabled;
 }
@@ -48,22 +53,31 @@ void Powerup::Fields(FieldVisitor& v) {
 
 int Powerup::PracticeMapOf(TypeOfPowerup type) {
     switch (type) {
-        case TypeOfPowerup::StrengthPotion: return -1;
-        case TypeOfPowerup::ChillingCloud: return -2;
-        case TypeOfPowerup::TNT: return -3;
-        case TypeOfPowerup::Rain: return -4;
-        case TypeOfPowerup::EarthQuake: break;
+        case TypeOfPowerup::StrengthPotion:
+            return -1;
+        case TypeOfPowerup::ChillingCloud:
+            return -2;
+        case TypeOfPowerup::TNT:
+            return -3;
+        case TypeOfPowerup::Rain:
+            return -4;
+        case TypeOfPowerup::EarthQuake:
+            break;
     }
     return -5;
 }
 
-bool Powerup::IsFreeInPracticeMap() const { return CurrentMap() == PracticeMapOf(powerupType); }
+bool Powerup::IsFreeInPracticeMap() const {
+    return CurrentMap() == PracticeMapOf(powerupType);
+}
 
 void Powerup::Awake() {
     if (Button* b = button.Get()) b->onClick.AddListener(*this, [this] { Press(); });
     GameEvents& events = GameEvents::Get();
     events.onPowerupCountChanged.Subscribe([this](TypeOfPowerup) { Refresh(); }).AddTo(gameObject());
-    EnabledChannel(powerupType).Subscribe([this](bool enabled) { SetInteractable(enabled); }).AddTo(gameObject());
+    EnabledChannel(powerupType)
+        .Subscribe([this](bool enabled) { SetInteractable(enabled); })
+        .AddTo(gameObject());
     events.isAiming.Subscribe([this](bool) { Refresh(); }).AddTo(gameObject());
 }
 
@@ -109,7 +123,8 @@ void Powerup::Press() {
     // A locked powerup shows nothing to press; nor is a video offered for it.
     if (!manager || (!free && !manager->IsPowerupUnlocked(powerupType))) return;
     const int map = CurrentMap();
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogUsePowerup(map, powerupType);
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+        analytics->LogUsePowerup(map, powerupType);
     if (free) {
         manager->ActivatePowerupFree(powerupType);
         return;

@@ -14,22 +14,32 @@ namespace {
 Subject<bool>& ActivationChannel(TypeOfPowerup type) {
     GameEvents& events = GameEvents::Get();
     switch (type) {
-        case TypeOfPowerup::StrengthPotion: return events.onUseStrengthPotion;
-        case TypeOfPowerup::TNT: return events.onUseTnt;
-        case TypeOfPowerup::ChillingCloud: return events.onUseChillingCloud;
-        case TypeOfPowerup::EarthQuake: return events.onUseEarthQuake;
-        case TypeOfPowerup::Rain: break;
+        case TypeOfPowerup::StrengthPotion:
+            return events.onUseStrengthPotion;
+        case TypeOfPowerup::TNT:
+            return events.onUseTnt;
+        case TypeOfPowerup::ChillingCloud:
+            return events.onUseChillingCloud;
+        case TypeOfPowerup::EarthQuake:
+            return events.onUseEarthQuake;
+        case TypeOfPowerup::Rain:
+            break;
     }
     return events.onUseRain;
 }
 
 TypeOfQuest UseQuest(TypeOfPowerup type) {
     switch (type) {
-        case TypeOfPowerup::StrengthPotion: return TypeOfQuest::UsePotionXTime;
-        case TypeOfPowerup::TNT: return TypeOfQuest::UseTNTXTime;
-        case TypeOfPowerup::ChillingCloud: return TypeOfQuest::UseSnowBallXTime;
-        case TypeOfPowerup::EarthQuake: return TypeOfQuest::UseEarthQuakeXTime;
-        case TypeOfPowerup::Rain: break;
+        case TypeOfPowerup::StrengthPotion:
+            return TypeOfQuest::UsePotionXTime;
+        case TypeOfPowerup::TNT:
+            return TypeOfQuest::UseTNTXTime;
+        case TypeOfPowerup::ChillingCloud:
+            return TypeOfQuest::UseSnowBallXTime;
+        case TypeOfPowerup::EarthQuake:
+            return TypeOfQuest::UseEarthQuakeXTime;
+        case TypeOfPowerup::Rain:
+            break;
     }
     return TypeOfQuest::UseRainXTime;
 }
@@ -37,22 +47,32 @@ TypeOfQuest UseQuest(TypeOfPowerup type) {
 
 const char* PowerupManager::CountKey(TypeOfPowerup type) {
     switch (type) {
-        case TypeOfPowerup::StrengthPotion: return "POWERUP_STRENGTH_POTION";
-        case TypeOfPowerup::TNT: return "POWERUP_TNT";
-        case TypeOfPowerup::ChillingCloud: return "POWERUP_CHILLING_CLOUD";
-        case TypeOfPowerup::EarthQuake: return "POWERUP_EARTHQUAKE";
-        case TypeOfPowerup::Rain: break;
+        case TypeOfPowerup::StrengthPotion:
+            return "POWERUP_STRENGTH_POTION";
+        case TypeOfPowerup::TNT:
+            return "POWERUP_TNT";
+        case TypeOfPowerup::ChillingCloud:
+            return "POWERUP_CHILLING_CLOUD";
+        case TypeOfPowerup::EarthQuake:
+            return "POWERUP_EARTHQUAKE";
+        case TypeOfPowerup::Rain:
+            break;
     }
     return "POWERUP_RAIN";
 }
 
 const char* PowerupManager::UnlockKey(TypeOfPowerup type) {
     switch (type) {
-        case TypeOfPowerup::StrengthPotion: return "KEY_UNLOCK_POWERUP_POTION";
-        case TypeOfPowerup::TNT: return "KEY_UNLOCK_POWERUP_TNT";
-        case TypeOfPowerup::ChillingCloud: return "KEY_UNLOCK_CHILLING_CLOUD";
-        case TypeOfPowerup::EarthQuake: return "KEY_UNLOCK_EARTHQUAKE";
-        case TypeOfPowerup::Rain: break;
+        case TypeOfPowerup::StrengthPotion:
+            return "KEY_UNLOCK_POWERUP_POTION";
+        case TypeOfPowerup::TNT:
+            return "KEY_UNLOCK_POWERUP_TNT";
+        case TypeOfPowerup::ChillingCloud:
+            return "KEY_UNLOCK_CHILLING_CLOUD";
+        case TypeOfPowerup::EarthQuake:
+            return "KEY_UNLOCK_EARTHQUAKE";
+        case TypeOfPowerup::Rain:
+            break;
     }
     return "KEY_UNLOCK_RAIN";
 }
@@ -65,9 +85,13 @@ void PowerupManager::Start() {
     if (DataManager* data = DataManager::Instance()) dataUnlockPowerups = data->GetDataUnlockPowerups();
 }
 
-bool PowerupManager::IsPowerupUnlocked(TypeOfPowerup type) const { return Settings::Current().HasKey(UnlockKey(type)); }
+bool PowerupManager::IsPowerupUnlocked(TypeOfPowerup type) const {
+    return Settings::Current().HasKey(UnlockKey(type));
+}
 
-int PowerupManager::GetPowerupCount(TypeOfPowerup type) const { return Settings::Current().GetInt(CountKey(type), 0); }
+int PowerupManager::GetPowerupCount(TypeOfPowerup type) const {
+    return Settings::Current().GetInt(CountKey(type), 0);
+}
 
 void PowerupManager::SetPowerupCount(TypeOfPowerup type, int count) {
     Settings& settings = Settings::Current();
@@ -110,7 +134,9 @@ void PowerupManager::UsePowerup(TypeOfPowerup type, int map) {
     }
 }
 
-void PowerupManager::ActivatePowerupFree(TypeOfPowerup type) { ActivationChannel(type).Push(true); }
+void PowerupManager::ActivatePowerupFree(TypeOfPowerup type) {
+    ActivationChannel(type).Push(true);
+}
 
 void PowerupManager::WatchAdsClaimPowerup(TypeOfPowerup type, EarnSourceFrom source) {
     AdsManager* ads = AdsManager::Instance();
@@ -130,7 +156,8 @@ void PowerupManager::WatchAdsClaimPowerup(TypeOfPowerup type, EarnSourceFrom sou
 void PowerupManager::AddPowerup(TypeOfPowerup type, int amount, EarnSourceFrom source) {
     const int before = GetPowerupCount(type);
     if (VantorChecking* checking = VantorChecking::Instance())
-        checking->LogResource("source", KEnum::Name(source), KEnum::Name(type), "", amount, before, before + amount);
+        checking->LogResource("source", KEnum::Name(source), KEnum::Name(type), "", amount, before,
+                              before + amount);
     SetPowerupCount(type, before + amount);
 }
 

@@ -43,7 +43,8 @@ Routine FreezePieces(Ref<LoadObjControl> structure, std::vector<Ref<GameObject>>
         made.transform().SetSiblingIndex(sibling);
         bodies.emplace_back(made.GetComponent<Rigidbody2D>());
         if (LoadObjControl* owner = structure.Get())
-            if (auto* sprite = made.GetComponent<PhysicSpriteGameobj>()) owner->spritePieces.emplace_back(sprite);
+            if (auto* sprite = made.GetComponent<PhysicSpriteGameobj>())
+                owner->spritePieces.emplace_back(sprite);
         Destroy(*piece);
     }
     for (const Ref<Rigidbody2D>& body : bodies)
@@ -55,7 +56,8 @@ Routine FreezePieces(Ref<LoadObjControl> structure, std::vector<Ref<GameObject>>
 Routine DropBananas(float minX, float maxX, float y, int count) {
     for (int i = 0; i < count; ++i) {
         co_await WaitForSeconds{GameConstants::rainInterval};
-        if (CreateGameobject* spawner = CreateGameobject::Instance()) spawner->SpawnBanana({Random::Range(minX, maxX), y, 0});
+        if (CreateGameobject* spawner = CreateGameobject::Instance())
+            spawner->SpawnBanana({Random::Range(minX, maxX), y, 0});
     }
 }
 
@@ -71,8 +73,8 @@ Routine Shake(Ref<LoadObjControl> structure) {
             GameObject& child = t.GetChild(c)->gameObject();
             auto* body = child.GetComponent<Rigidbody2D>();
             auto* piece = child.GetComponent<PhysicImpulse>();
-            if (body && body->bodyType() == RigidbodyType2D::Dynamic && piece && piece->isActiveAndEnabled() &&
-                piece->TouchingGround())
+            if (body && body->bodyType() == RigidbodyType2D::Dynamic && piece &&
+                piece->isActiveAndEnabled() && piece->TouchingGround())
                 shaken.push_back(body);
         }
         for (Rigidbody2D* body : shaken) {
@@ -109,7 +111,8 @@ void StructurePowerups::Freeze(LoadObjControl& structure) {
     for (int i = 0; i < t.childCount(); ++i) {
         GameObject& child = t.GetChild(i)->gameObject();
         auto* piece = child.GetComponent<PhysicImpulse>();
-        if (piece && IsBreakableMaterial(piece->group)) found.push_back({child.transform().position().x, &child});
+        if (piece && IsBreakableMaterial(piece->group))
+            found.push_back({child.transform().position().x, &child});
     }
     std::stable_sort(found.begin(), found.end(), [](const Piece& a, const Piece& b) { return a.x < b.x; });
     std::vector<Ref<GameObject>> pieces;

@@ -23,7 +23,8 @@ void UnlockPanel::Show(const DataUnlockPowerup& unlocked) {
     row = unlocked;
     if (Button* b = tryButton.Get()) b->gameObject().SetActive(true);
     for (size_t i = 0; i < icons.size(); ++i)
-        if (GameObject* icon = icons[i].Get()) icon->SetActive(static_cast<int>(i) == static_cast<int>(row.typeOfPowerup));
+        if (GameObject* icon = icons[i].Get())
+            icon->SetActive(static_cast<int>(i) == static_cast<int>(row.typeOfPowerup));
 }
 
 void UnlockPanel::TryPractice() {
@@ -42,4 +43,6 @@ void UnlockPanel::TryPractice() {
         load();
 }
 
-void UnlockPanel::Close() { gameObject().SetActive(false); }
+void UnlockPanel::Close() {
+    gameObject().SetActive(false);
+}

@@ -47,17 +47,21 @@ void MapController::PowerupEarthQuake() {
         if (LoadObjControl* s = structure.Get()) StructurePowerups::Quake(*s);
 }
 
-void MapController::ShakeMapCamera(float duration) { StartRoutine(*this, ShakeCamera(duration)); }
+void MapController::ShakeMapCamera(float duration) {
+    StartRoutine(*this, ShakeCamera(duration));
+}
 
 Routine MapController::ShakeCamera(float duration) {
     const Vector3 rest = cameraTarget.camPosition;
     GameManager* gm = GameManager::Instance();
-    const AnimationCurve curve = gm ? gm->shakeCurve : AnimationCurve::Linear(0, GameConstants::shakeMax, 1, 0);
+    const AnimationCurve curve =
+        gm ? gm->shakeCurve : AnimationCurve::Linear(0, GameConstants::shakeMax, 1, 0);
     for (float t = 0; t < duration;) {
         t += Time::deltaTime();
         const float s = curve.Evaluate(duration > 0 ? t / duration : 1);
         if (Camera* camera = Camera::main())
-            camera->transform().SetPosition({rest.x + Random::Range(-1.0f, 1.0f) * s, rest.y + Random::Range(-1.0f, 1.0f) * s, rest.z});
+            camera->transform().SetPosition(
+                {rest.x + Random::Range(-1.0f, 1.0f) * s, rest.y + Random::Range(-1.0f, 1.0f) * s, rest.z});
         co_await NextFrame{};
     }
     if (Camera* camera = Camera::main()) camera->transform().SetPosition(rest);

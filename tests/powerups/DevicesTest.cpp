@@ -315,9 +315,9 @@ TEST(WaveConeTest, SixtyDegreeCones) {
     const auto at = [](float degrees) {
         return Vector2{std::cos(degrees * kDeg2Rad), std::sin(degrees * kDeg2Rad)} * 2;
     };
-    const std::pair<float, bool> cases[] = {{0, true},    {20, true},   {29.5f, true}, {30.5f, false},
-                                            {90, false},  {160, true},  {180, true},  {200, true},
-                                            {215, false}, {-20, true},  {270, false}};
+    const std::pair<float, bool> cases[] = {{0, true},    {20, true},  {29.5f, true}, {30.5f, false},
+                                            {90, false},  {160, true}, {180, true},   {200, true},
+                                            {215, false}, {-20, true}, {270, false}};
     for (auto [degrees, inside] : cases) EXPECT_EQ(WaveForceVer2::InCone(at(degrees), 60), inside) << degrees;
     EXPECT_TRUE(WaveForceVer2::InCone({0, 0}, 60));
 }

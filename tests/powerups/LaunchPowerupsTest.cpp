@@ -107,7 +107,8 @@ TEST_F(LaunchPowerupsTest, AProjectileReplacesTheLoadedAnimalAndConsumesItsEntry
         EXPECT_FALSE(projectile) << "gone on its first touch";
         EXPECT_EQ(!bystanderObject, c.tnt) << "only the TNT explodes";
         EXPECT_EQ(bursts, c.tnt ? 0 : 1);
-        for (int i = 0; i < 400 && (!LoadedAnimal(launcher) || LoadedAnimal(launcher)->typeBird != TypeBird::Hog); ++i)
+        for (int i = 0;
+             i < 400 && (!LoadedAnimal(launcher) || LoadedAnimal(launcher)->typeBird != TypeBird::Hog); ++i)
             Frames(1);
         ASSERT_TRUE(LoadedAnimal(launcher));
         EXPECT_EQ(LoadedAnimal(launcher)->typeBird, TypeBird::Hog);

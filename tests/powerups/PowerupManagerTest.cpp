@@ -3,11 +3,11 @@
 #include "GameFlowFixture.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
-#include "platform/Engine.h"
-#include "platform/LocalAdNetwork.h"
 #include "platform/Button.h"
+#include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Instantiate.h"
+#include "platform/LocalAdNetwork.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
@@ -25,8 +25,8 @@ struct Activations {
     std::vector<Subscription> subs;
     Activations() {
         auto& e = GameEvents::Get();
-        Subject<bool>* channels[] = {&e.onUseStrengthPotion, &e.onUseTnt, &e.onUseChillingCloud, &e.onUseEarthQuake,
-                                     &e.onUseRain};
+        Subject<bool>* channels[] = {&e.onUseStrengthPotion, &e.onUseTnt, &e.onUseChillingCloud,
+                                     &e.onUseEarthQuake, &e.onUseRain};
         for (int i = 0; i < 5; ++i) subs.push_back(channels[i]->Subscribe([this, i](bool) { ++counts[i]; }));
     }
     int total() const { return counts[0] + counts[1] + counts[2] + counts[3] + counts[4]; }
@@ -42,8 +42,8 @@ protected:
     PowerupManager& powerups() { return *PowerupManager::Instance(); }
     // A HUD button of that powerup, awake under the canvas.
     Powerup& Button(TypeOfPowerup type) {
-        GameObject& object =
-            InstantiateInactive(*Resources::Load("UI/Powerup/PowerupButton"), &scene().FindRoot("Canvas")->transform());
+        GameObject& object = InstantiateInactive(*Resources::Load("UI/Powerup/PowerupButton"),
+                                                 &scene().FindRoot("Canvas")->transform());
         Powerup& button = *object.GetComponent<Powerup>();
         button.powerupType = type;
         object.SetActive(true);
@@ -69,7 +69,8 @@ TEST_F(PowerupManagerTest, CountsAndUnlocksLiveInTheirKeys) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.countKey);
         std::vector<TypeOfPowerup> changed;
-        auto sub = GameEvents::Get().onPowerupCountChanged.Subscribe([&](TypeOfPowerup t) { changed.push_back(t); });
+        auto sub =
+            GameEvents::Get().onPowerupCountChanged.Subscribe([&](TypeOfPowerup t) { changed.push_back(t); });
         EXPECT_EQ(powerups().GetPowerupCount(c.type), 0);
         powerups().SetPowerupCount(c.type, 3);
         EXPECT_EQ(Stored(c.countKey), 3);
@@ -99,7 +100,8 @@ TEST_F(PowerupManagerTest, UsingOneSpendsItAndActivatesIt) {
         EXPECT_EQ(powerups().GetMapPowerupUses(type, 8), 0);
     }
     powerups().ResetMapPowerupUses(7);
-    for (TypeOfPowerup type : EnumTraits<TypeOfPowerup>::values) EXPECT_EQ(powerups().GetMapPowerupUses(type, 7), 0);
+    for (TypeOfPowerup type : EnumTraits<TypeOfPowerup>::values)
+        EXPECT_EQ(powerups().GetMapPowerupUses(type, 7), 0);
     EXPECT_FALSE(AdShowing());
 }
 

@@ -57,9 +57,11 @@ TEST_F(StructurePowerupsTest, TheChillingCloudTurnsWoodAndStoneToGlassOnce) {
     EXPECT_TRUE(tower.isChilled);
     EXPECT_TRUE(gm->isTowerLoading);
     Seconds(1.95);
-    EXPECT_EQ(ChildNames(tower), (std::vector<std::string>{"WoodPlank4 (3)", "StoneBlock (1)", "WoodBlock", "Plank"}));
+    EXPECT_EQ(ChildNames(tower),
+              (std::vector<std::string>{"WoodPlank4 (3)", "StoneBlock (1)", "WoodBlock", "Plank"}));
     while (ChildNames(tower)[1] == "StoneBlock (1)") Frames(1);
-    EXPECT_EQ(ChildNames(tower), (std::vector<std::string>{"WoodPlank4 (3)", "GlassBlock", "WoodBlock", "Plank"}))
+    EXPECT_EQ(ChildNames(tower),
+              (std::vector<std::string>{"WoodPlank4 (3)", "GlassBlock", "WoodBlock", "Plank"}))
         << "leftmost first";
     Seconds(0.2);
     const std::vector<std::string> frozen{"GlassPlank4", "GlassBlock", "GlassBlock", "Plank"};
@@ -110,8 +112,10 @@ TEST_F(StructurePowerupsTest, RainDropsBananasOverEachStructure) {
     int overWide = 0;
     for (const Vector3& p : drops) {
         EXPECT_FLOAT_EQ(p.y, height);
-        if (p.x >= 1 && p.x <= 3.6f) ++overWide;
-        else EXPECT_FLOAT_EQ(p.x, 20);
+        if (p.x >= 1 && p.x <= 3.6f)
+            ++overWide;
+        else
+            EXPECT_FLOAT_EQ(p.x, 20);
     }
     EXPECT_EQ(overWide, 6);
 }
@@ -133,11 +137,13 @@ TEST_F(StructurePowerupsTest, BananasReturnToThePoolWhenStuckOrGone) {
         {"far from the map", {60, 0.3f, 0}, true},
     };
     std::vector<Ref<GameObject>> bananas;
-    for (const Case& c : cases) bananas.emplace_back(SmartPool::Instance()->Spawn("Effect/Banana 0", c.at, 0));
+    for (const Case& c : cases)
+        bananas.emplace_back(SmartPool::Instance()->Spawn("Effect/Banana 0", c.at, 0));
     Seconds(4.9);
     for (auto& b : bananas) EXPECT_TRUE(b->activeSelf());
     Seconds(0.2);
-    for (size_t i = 0; i < bananas.size(); ++i) EXPECT_EQ(!bananas[i]->activeSelf(), cases[i].returned) << cases[i].name;
+    for (size_t i = 0; i < bananas.size(); ++i)
+        EXPECT_EQ(!bananas[i]->activeSelf(), cases[i].returned) << cases[i].name;
 }
 
 // The earthquake kicks, every 0.1 s for 2 s, the dynamic pieces that touch the ground (not one resting on

@@ -4,14 +4,14 @@
 
 #include "GameFixture.h"
 #include "GameFlowFixture.h"
+#include "core/GameManager.h"
+#include "launcher/Crossbow.h"
 #include "platform/Instantiate.h"
 #include "platform/Physics2D.h"
 #include "platform/Resources.h"
 #include "powerups/DataObject.h"
 #include "powerups/StructurePowerups.h"
 #include "world/MapController.h"
-#include "launcher/Crossbow.h"
-#include <iostream>
 
 namespace {
 class PowerupTemplatesTest : public GameFixture {};
@@ -19,9 +19,10 @@ class PowerupTemplatesTest : public GameFixture {};
 // Every template of a powerup object or a device loads and builds without a complaint.
 TEST_F(PowerupTemplatesTest, EveryPowerupAndDeviceTemplateBuildsCleanly) {
     Physics2D::Current();
-    std::vector<std::string> paths = {"Effect/TntProjectile", "Effect/Snowball", "Effect/Banana 0",
-                                      "Effect/Banana 1",      "Effect/PotionEffect", "Manager/DataObject",
-                                      "UI/Powerup/PowerupButton", "UI/Powerup/PowerupBar", "UI/Powerup/UnlockPanel"};
+    std::vector<std::string> paths = {
+        "Effect/TntProjectile",     "Effect/Snowball",       "Effect/Banana 0",
+        "Effect/Banana 1",          "Effect/PotionEffect",   "Manager/DataObject",
+        "UI/Powerup/PowerupButton", "UI/Powerup/PowerupBar", "UI/Powerup/UnlockPanel"};
     for (const auto& entry : std::filesystem::directory_iterator(Resources::Root() + "/Resources/Devices"))
         paths.push_back("Devices/" + entry.path().stem().string());
     ASSERT_GE(paths.size(), 18u);
@@ -63,10 +64,10 @@ TEST_F(DemoMapTest, TheDeviceShowcaseSettles) {
     ASSERT_TRUE(map());
     EXPECT_EQ(map()->structures.size(), 2u);
     EXPECT_FALSE(map()->enemies.empty());
+    // The launcher takes its first animal.
     Seconds(3);
     ASSERT_TRUE(game().crossbow);
-    std::cerr << "loaded " << (game().crossbow->currentAnimal ? game().crossbow->currentAnimal->gameObject().name() : "none") << " queue " << game().crossbow->animalQueue.size() << "\n";
-    if (game().crossbow->currentAnimal) { auto p = game().crossbow->currentAnimal->position(); std::cerr << p.x << "," << p.y << "\n"; }
+    EXPECT_TRUE(game().crossbow->currentAnimal);
     EXPECT_TRUE(Lines(Log::Level::Error).empty()) << Lines(Log::Level::Error).front();
 }
 }  // namespace

@@ -197,6 +197,36 @@ def default_stars(lvl, animals, points):
     return [round(f0, 3), round(f1, 3), round(f2, 3)]
 
 
+def solved_scores():
+    """Scores of the solver's wins (levels/report.csv), by (map, mode)."""
+    path = os.path.join(LEVELS, "report.csv")
+    scores = {}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            header = f.readline().strip().split(",")
+            for line in f:
+                row = dict(zip(header, line.strip().split(",")))
+                if row.get("won") == "1":
+                    scores[(int(row["map"]), row["mode"])] = int(row["score"])
+    return scores
+
+
+def max_score(lvl, animals, points):
+    return sum(points(p[0]) for t in lvl.towers for p in t[3]) + POINTS_PER_ANIMAL * len(animals)
+
+
+def fitted_stars(base, score, total):
+    """Three stars at what the solver reached (so they can be had, and only by playing that well), one
+    star for any win, two half way."""
+    reached = score / total
+    f2 = round(min(0.95, 0.97 * reached), 3)
+    f0 = min(base[0], round(f2 * 0.6, 3))
+    f1 = round((f0 + f2) / 2, 3)
+    if not (0 < f0 < f1 < f2 <= 1):
+        return base
+    return [f0, f1, f2]
+
+
 def transform(x, y, rot=0.0):
     return {"position": [x, y, 0], "rotation": rot}
 
@@ -230,7 +260,7 @@ def build_checkpoint(lvl):
     return {"name": "CP 0", "children": children}
 
 
-def build_map(lvl, points):
+def build_map(lvl, points, scores):
     xs = [lvl.launcher[0] - 3]
     ys = [4.0]
     for _, tx, ty, pieces in lvl.towers:
@@ -247,6 +277,10 @@ def build_map(lvl, points):
     centre = ((left + right) / 2, height / 2 - 1.5)
     normal_stars = lvl.stars or default_stars(lvl, lvl.normal, points)
     hard_stars = lvl.hard_stars or default_stars(lvl, lvl.hard, points)
+    if not lvl.stars and (lvl.number, "normal") in scores:
+        normal_stars = fitted_stars(normal_stars, scores[(lvl.number, "normal")], max_score(lvl, lvl.normal, points))
+    if not lvl.hard_stars and (lvl.number, "hard") in scores:
+        hard_stars = fitted_stars(hard_stars, scores[(lvl.number, "hard")], max_score(lvl, lvl.hard, points))
     ground_w = max(80, int(width * 2.5))
     return {
         "name": f"Map {lvl.number}",
@@ -298,10 +332,11 @@ def description_files():
 
 def build():
     points = piece_points()
+    scores = solved_scores()
     count = 0
     for number, path in description_files():
         lvl = parse(path, number)
-        write_json(os.path.join(RESOURCES, "Map", f"Map {number}.json"), build_map(lvl, points))
+        write_json(os.path.join(RESOURCES, "Map", f"Map {number}.json"), build_map(lvl, points, scores))
         write_json(os.path.join(RESOURCES, "Checkpoint", f"Map {number}", "CP 0.json"), build_checkpoint(lvl))
         count += 1
     print(f"levelgen: built {count} maps")

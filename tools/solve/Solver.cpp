@@ -41,6 +41,7 @@ constexpr int kTapDelays[] = {0, 24, 42, 60};
 // A shot is over when the next animal is ready, the map is won, or after this many frames.
 constexpr long kShotFrames = 14 * 60;
 constexpr long kFinishFrames = 40 * 60;
+constexpr long kAfterShotFrames = 150;
 
 struct Outcome {
     int won = 0;
@@ -213,7 +214,13 @@ Outcome TryInCopy(Play& play, const Shot& shot) {
         close(fds[0]);
         play.simulated = 0;
         play.Fire(shot);
-        Outcome out = play.Settle();
+        play.Settle();
+        // Judge the shot once what it set moving has come down: towers fall after the next animal is ready.
+        for (long i = 0; i < kAfterShotFrames && !play.game().isMapWon; ++i) play.Frame();
+        Outcome out;
+        out.won = play.game().isMapWon ? 1 : 0;
+        out.left = play.TargetsLeft();
+        out.score = play.game().score;
         out.simulated = play.simulated;
         [[maybe_unused]] ssize_t n = write(fds[1], &out, sizeof out);
         _exit(0);

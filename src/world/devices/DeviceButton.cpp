@@ -8,7 +8,8 @@
 namespace {
 bool Qualifies(const GameObject& object, bool secondLayerToo) {
     const int layer = object.layer();
-    return layer == GameConstants::layerTriggerA || (secondLayerToo && layer == GameConstants::layerTriggerB) ||
+    return layer == GameConstants::layerTriggerA ||
+           (secondLayerToo && layer == GameConstants::layerTriggerB) ||
            object.CompareTag(DeviceButton::kAnimalTag);
 }
 }  // namespace

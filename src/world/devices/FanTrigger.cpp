@@ -13,7 +13,9 @@ void FanTrigger::Fields(FieldVisitor& v) {
     v.Field("turnsOn", turnsOn);
 }
 
-void FanTrigger::Start() { SetFanActive(!turnsOn); }
+void FanTrigger::Start() {
+    SetFanActive(!turnsOn);
+}
 
 void FanTrigger::SetFanActive(bool active) {
     if (Behaviour* effect = fanEffect.Get()) effect->SetEnabled(active);

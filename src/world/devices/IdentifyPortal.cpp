@@ -2,7 +2,9 @@
 
 #include "platform/Engine.h"
 
-void IdentifyPortal::Awake() { StartRoutine(*this, RemoveLater()); }
+void IdentifyPortal::Awake() {
+    StartRoutine(*this, RemoveLater());
+}
 
 Routine IdentifyPortal::RemoveLater() {
     co_await WaitForSeconds{kLifetime};

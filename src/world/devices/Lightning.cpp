@@ -29,7 +29,8 @@ void Lightning::Update() {
 }
 
 void Lightning::SetBeamVisible(bool visible) {
-    if (Renderer* renderer = beamRenderer.Get(); renderer && renderer->enabled() != visible) renderer->SetEnabled(visible);
+    if (Renderer* renderer = beamRenderer.Get(); renderer && renderer->enabled() != visible)
+        renderer->SetEnabled(visible);
     if (Behaviour* component = beamComponent.Get(); component && component->enabled() != visible)
         component->SetEnabled(visible);
 }
@@ -43,7 +44,8 @@ void Lightning::OnTriggerEnter2D(Collider2D& other) {
     GameObject* object = &other.gameObject();
     auto* target = object->GetComponent<ILightningTarget>();
     if (!target)
-        if (Rigidbody2D* body = other.attachedRigidbody()) target = body->gameObject().GetComponent<ILightningTarget>();
+        if (Rigidbody2D* body = other.attachedRigidbody())
+            target = body->gameObject().GetComponent<ILightningTarget>();
     if (!target) return;
     target->OnLightningHit();
     if (GameManager* gm = GameManager::Instance()) {

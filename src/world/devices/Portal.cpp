@@ -23,7 +23,8 @@ int Portal::LookIndex(int id) {
 
 void Portal::Awake() {
     GameEvents::Get()
-        .onPortalEnter.Subscribe([this](PortalTravel* trip) {
+        .onPortalEnter
+        .Subscribe([this](PortalTravel* trip) {
             if (trip) Receive(*trip);
         })
         .AddTo(gameObject());

@@ -15,7 +15,9 @@ void Saw::Fields(FieldVisitor& v) {
     v.Field("blade", blade);
 }
 
-void Saw::Start() { body = GetComponent<Rigidbody2D>(); }
+void Saw::Start() {
+    body = GetComponent<Rigidbody2D>();
+}
 
 void Saw::Update() {
     distance += speed * Time::deltaTime();
@@ -27,6 +29,7 @@ void Saw::Update() {
 void Saw::OnTriggerEnter2D(Collider2D& other) {
     auto* target = other.gameObject().GetComponent<ISawTarget>();
     if (!target)
-        if (Rigidbody2D* attached = other.attachedRigidbody()) target = attached->gameObject().GetComponent<ISawTarget>();
+        if (Rigidbody2D* attached = other.attachedRigidbody())
+            target = attached->gameObject().GetComponent<ISawTarget>();
     if (target) target->OnSawHit();
 }

@@ -3,7 +3,9 @@
 #include "platform/FieldVisitor.h"
 #include "world/devices/WaveForceVer2.h"
 
-void TriggerBirdWave::Fields(FieldVisitor& v) { v.Field("wave", wave); }
+void TriggerBirdWave::Fields(FieldVisitor& v) {
+    v.Field("wave", wave);
+}
 
 void TriggerBirdWave::OnAnimalEnter() {
     if (fired) return;

@@ -35,7 +35,8 @@ void WaveForceVer2::CreateWave() {
         if (!InCone(offset, coneAngle)) continue;
         Rigidbody2D* body = collider->attachedRigidbody();
         if (!body || body->bodyType() != RigidbodyType2D::Dynamic) continue;
-        const float factor = ExplosionThisGame::Falloff(offset.magnitude(), radius, minSpeedFactor, maxSpeedFactor);
+        const float factor =
+            ExplosionThisGame::Falloff(offset.magnitude(), radius, minSpeedFactor, maxSpeedFactor);
         body->SetVelocity(offset * factor);
     }
 }
