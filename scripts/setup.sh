@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libicu-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3 xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -242,7 +242,9 @@ TEST_F(FrontEndTest, WindowDrawsTheSceneUnderAVirtualDisplay) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run not installed";
     RunResult run = Zorbel(
         "--scene Samples/Showcase --frames 30 --size 960x540 --screenshot " + Quote(Path("window.png")),
-        "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' ");
+        // The X and D-Bus client libraries keep allocations for the life of the process; leaks of our own
+        // code are checked by the headless runs.
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' ");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("window: 30 frames"), std::string::npos) << run.output;
     ImageRGBA shot = Load(Path("window.png"));

@@ -106,9 +106,11 @@ TEST_F(PieceDamageTest, AnimalBreakingThroughFliesOnFromWhereItWas) {
         hitter.potion = potion;
         body.SetVelocity({10, 0});
         Ref<GameObject> piece(&glass.gameObject());
+        // The piece is freed at the end of the frame that breaks it; only the handle may be read after.
+        Ref<PhysicSpriteGameobj> alive(&glass);
         int steps = 0;
-        while (!glass.IsDestroyed() && steps < 100) steps += StepFrames(1);
-        ASSERT_TRUE(glass.IsDestroyed());
+        while (alive && !alive->IsDestroyed() && steps < 100) steps += StepFrames(1);
+        ASSERT_TRUE(!alive || alive->IsDestroyed());
         const float keep = potion ? 1.0f : 0.75f;
         EXPECT_EQ(body.position(), hitter.lastPosition);
         EXPECT_FLOAT_EQ(body.velocity().x, hitter.lastVelocity.x * keep);
@@ -128,9 +130,11 @@ TEST_F(PieceDamageTest, NoDamageWhileStructuresSettle) {
         GameObject& floor = scene().CreateObject("Floor");
         floor.transform().SetPosition({20, -0.5f});
         floor.AddComponent<BoxCollider2D>().SetSize({10, 1});
+        Ref<PhysicSpriteGameobj> alive(&glass);
         StepFrames(100);
-        EXPECT_EQ(glass.stage > 0, !loading) << "loading " << loading;
-        Destroy(glass.gameObject());
+        // A piece broken outright by the fall has been freed: that counts as damaged.
+        EXPECT_EQ(!alive || alive->stage > 0, !loading) << "loading " << loading;
+        if (alive) Destroy(alive->gameObject());
         Destroy(floor);
         StepFrames(1);
     }
