@@ -3,7 +3,9 @@
 #include "platform/FieldVisitor.h"
 #include "platform/Transform.h"
 
-void AnimButtonJump::Fields(FieldVisitor& v) { v.Field("bobHeight", bobHeight); }
+void AnimButtonJump::Fields(FieldVisitor& v) {
+    v.Field("bobHeight", bobHeight);
+}
 
 void AnimButtonJump::Awake() {
     rest_ = transform().localPosition();
@@ -20,4 +22,6 @@ void AnimButtonJump::OnEnable() {
                .SetLink(gameObject());
 }
 
-void AnimButtonJump::OnDisable() { bob_.Kill(); }
+void AnimButtonJump::OnDisable() {
+    bob_.Kill();
+}

@@ -65,7 +65,8 @@ void ContinuePanel::Show(bool coinVariant) {
 void ContinuePanel::OnEnable() {
     if (closeButton) closeButton->gameObject().SetActive(false);
     Time::SetTimeScale(0);
-    if (AudioManager* audio = AudioManager::Instance(); audio && !openSound.empty()) audio->PlaySfx(openSound);
+    if (AudioManager* audio = AudioManager::Instance(); audio && !openSound.empty())
+        audio->PlaySfx(openSound);
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
     if (priceText) priceText->SetText(std::to_string(GameConstants::continueCoinPrice));
     StartRoutine(*this, ContinueCountdown::Run(
@@ -95,7 +96,9 @@ void ContinuePanel::Continue() {
     Hide();
 }
 
-void ContinuePanel::Hide() { gameObject().SetActive(false); }
+void ContinuePanel::Hide() {
+    gameObject().SetActive(false);
+}
 
 void ContinuePanel::Refuse() {
     Hide();

@@ -23,7 +23,8 @@ void ContinuePanelVer2::Awake() {
 void ContinuePanelVer2::OnEnable() {
     if (buttonX) buttonX->gameObject().SetActive(false);
     Time::SetTimeScale(0);
-    if (AudioManager* audio = AudioManager::Instance(); audio && !audioContinue.empty()) audio->PlaySfx(audioContinue);
+    if (AudioManager* audio = AudioManager::Instance(); audio && !audioContinue.empty())
+        audio->PlaySfx(audioContinue);
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
     StartRoutine(*this, ContinueCountdown::Run(
                             [this](int value) {

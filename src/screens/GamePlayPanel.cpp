@@ -56,9 +56,11 @@ void GamePlayPanel::Awake() {
     };
     events.onEnemyDefeated.Subscribe([refreshLater](Enemy*) { refreshLater(); }).AddTo(gameObject());
     events.onFriendRescued.Subscribe([refreshLater](Friend*) { refreshLater(); }).AddTo(gameObject());
-    events.showPowerupBar.Subscribe([this](bool show) {
-        if (powerupBar) powerupBar->SetActive(show);
-    }).AddTo(gameObject());
+    events.showPowerupBar
+        .Subscribe([this](bool show) {
+            if (powerupBar) powerupBar->SetActive(show);
+        })
+        .AddTo(gameObject());
     events.onScoreChanged.Subscribe([this](int score) { OnScoreChanged(score); }).AddTo(gameObject());
 
     if (pauseButton)
@@ -152,7 +154,8 @@ void GamePlayPanel::SetFriendCount(int count) {
 
 void GamePlayPanel::SetStarMaterial(int index, bool reached) {
     if (index < 0 || index >= static_cast<int>(starMarkers.size())) return;
-    if (Image* marker = starMarkers[index].Get()) marker->SetSprite(reached ? starReachedMaterial : starNotReachedMaterial);
+    if (Image* marker = starMarkers[index].Get())
+        marker->SetSprite(reached ? starReachedMaterial : starNotReachedMaterial);
 }
 
 void GamePlayPanel::RefreshCounters() {
@@ -179,14 +182,13 @@ void GamePlayPanel::OnScoreChanged(int score) {
     const float target = starScores[2] > 0 ? static_cast<float>(score) / starScores[2] : 0;
     fillTween_.Kill();
     Ref<GamePlayPanel> self(this);
-    fillTween_ = Tweens::Number(scoreFill->fillAmount(), target, kScoreFillSeconds,
-                                [self, score](float fill) {
-                                    if (!self || !self->scoreFill) return;
-                                    self->scoreFill->SetFillAmount(fill);
-                                    for (int i = 0; i < 3; ++i)
-                                        self->SetStarMaterial(i, self->starScores[i] <= static_cast<float>(score));
-                                })
-                     .SetLink(gameObject());
+    fillTween_ =
+        Tweens::Number(scoreFill->fillAmount(), target, kScoreFillSeconds, [self, score](float fill) {
+            if (!self || !self->scoreFill) return;
+            self->scoreFill->SetFillAmount(fill);
+            for (int i = 0; i < 3; ++i)
+                self->SetStarMaterial(i, self->starScores[i] <= static_cast<float>(score));
+        }).SetLink(gameObject());
 }
 
 void GamePlayPanel::PressPowerupHandle() {

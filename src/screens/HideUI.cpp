@@ -30,7 +30,9 @@ void HideUI::Toggle() {
     isCheat = !isCheat;
 }
 
-void HideUI::HideAll() { Apply(false, 0); }
+void HideUI::HideAll() {
+    Apply(false, 0);
+}
 
 void HideUI::HideAllExceptEnemyAndFriend() {
     Apply(false, 2);
@@ -38,7 +40,9 @@ void HideUI::HideAllExceptEnemyAndFriend() {
         if (listObject[i]) listObject[i]->SetActive(true);
 }
 
-void HideUI::ShowAll() { Apply(true, 0); }
+void HideUI::ShowAll() {
+    Apply(true, 0);
+}
 
 void HideUI::Apply(bool visible, size_t firstObject) {
     const float alpha = visible ? 1.0f : 0.0f;

@@ -43,7 +43,8 @@ void LosePanel::Awake() {
             if (!game) return;
             if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitialReplay();
             if (UIManager* ui = UIManager::Instance()) ui->SetActiveGamePlay(false);
-            if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogLevelRestart(game->currentMap);
+            if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+                analytics->LogLevelRestart(game->currentMap);
             Ref<LosePanel> self(this);
             game->LoadMap(game->currentMap, [self] {
                 if (self) self->Hide();
@@ -58,12 +59,15 @@ void LosePanel::OnEnable() {
     GameManager& game = *found;
     const int map = game.currentMap;
     if (titleText) titleText->SetText("Level " + std::to_string(map) + " failed ...");
-    if (AudioManager* audio = AudioManager::Instance(); audio && !loseSound.empty()) audio->PlaySfx(loseSound);
+    if (AudioManager* audio = AudioManager::Instance(); audio && !loseSound.empty())
+        audio->PlaySfx(loseSound);
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
     if (PowerupManager* powerups = PowerupManager::Instance()) powerups->ResetMapPowerupUses(map);
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogLevelFail(map, game.ComputeStars());
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+        analytics->LogLevelFail(map, game.ComputeStars());
     game.SetLastLevelFail(map);
-    if (!game.animalsNoSkill.empty()) game.SetLastAnimalNotUseSkill(static_cast<int>(game.animalsNoSkill.front()));
+    if (!game.animalsNoSkill.empty())
+        game.SetLastAnimalNotUseSkill(static_cast<int>(game.animalsNoSkill.front()));
 }
 
 void LosePanel::OnDisable() {
@@ -71,4 +75,6 @@ void LosePanel::OnDisable() {
     if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
 }
 
-void LosePanel::Hide() { gameObject().SetActive(false); }
+void LosePanel::Hide() {
+    gameObject().SetActive(false);
+}

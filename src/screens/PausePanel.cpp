@@ -65,7 +65,8 @@ void PausePanel::Awake() {
                     GameManager* game = GameManager::Instance();
                     if (!game) return;
                     game->WinMap();
-                    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogLevelSkip(game->currentMap);
+                    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+                        analytics->LogLevelSkip(game->currentMap);
                 },
                 AnalyticsManager::RewardFor::SkipLevel);
         });
@@ -74,7 +75,8 @@ void PausePanel::Awake() {
 void PausePanel::OnEnable() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
     Time::SetTimeScale(0);
-    if (const GameManager* game = GameManager::Instance(); game && titleText) titleText->SetText(Title(game->GetCurrentMapId()));
+    if (const GameManager* game = GameManager::Instance(); game && titleText)
+        titleText->SetText(Title(game->GetCurrentMapId()));
 }
 
 void PausePanel::OnDisable() {
@@ -83,4 +85,6 @@ void PausePanel::OnDisable() {
     if (GameManager* game = GameManager::Instance()) game->isGameplayInput = true;
 }
 
-void PausePanel::Hide() { gameObject().SetActive(false); }
+void PausePanel::Hide() {
+    gameObject().SetActive(false);
+}

@@ -7,7 +7,9 @@
 #include "platform/Transform.h"
 #include "shell/UIManager.h"
 
-void ScriptCallBackTutBlack::Fields(FieldVisitor& v) { v.Field("button", button); }
+void ScriptCallBackTutBlack::Fields(FieldVisitor& v) {
+    v.Field("button", button);
+}
 
 void ScriptCallBackTutBlack::Awake() {
     if (!button) button = GetComponent<Button>();
@@ -18,7 +20,8 @@ void ScriptCallBackTutBlack::Begin(std::function<void()> done, Transform& home, 
     onDone = std::move(done);
     homeParent = &home;
     if (!button) return;
-    homeIndex_ = button->transform().parent() == &home ? button->transform().GetSiblingIndex() : home.childCount();
+    homeIndex_ =
+        button->transform().parent() == &home ? button->transform().GetSiblingIndex() : home.childCount();
     lifted_ = true;
     if (UIManager* ui = UIManager::Instance()) ui->ShowTutorialBlack(*button, flipPointer);
 }

@@ -40,4 +40,6 @@ void SubCoinAddAnimal::Awake() {
     });
 }
 
-void SubCoinAddAnimal::Action() { GrantContinueAnimal(typeBird); }
+void SubCoinAddAnimal::Action() {
+    GrantContinueAnimal(typeBird);
+}

@@ -14,7 +14,9 @@
 
 namespace {
 // The reward types after Coin grant the powerups in their order.
-TypeOfPowerup PowerupOf(TypeOfRewardBase type) { return static_cast<TypeOfPowerup>(static_cast<int>(type) - 1); }
+TypeOfPowerup PowerupOf(TypeOfRewardBase type) {
+    return static_cast<TypeOfPowerup>(static_cast<int>(type) - 1);
+}
 
 ButtonCoin* LastCoinDisplay(const GameManager& game) {
     for (auto it = game.coinDisplays.rbegin(); it != game.coinDisplays.rend(); ++it)
@@ -29,9 +31,12 @@ void TextAddReward::Fields(FieldVisitor& v) {
     v.Asset("iconSprites", iconSprites);
 }
 
-void TextAddReward::OnEnable() { StartRoutine(*this, Life()); }
+void TextAddReward::OnEnable() {
+    StartRoutine(*this, Life());
+}
 
-void TextAddReward::Setup(int amount, TypeOfRewardBase type, EarnSourceFrom source, std::function<void()> onDone) {
+void TextAddReward::Setup(int amount, TypeOfRewardBase type, EarnSourceFrom source,
+                          std::function<void()> onDone) {
     amount_ = amount;
     type_ = type;
     source_ = source;
@@ -44,13 +49,17 @@ void TextAddReward::Setup(int amount, TypeOfRewardBase type, EarnSourceFrom sour
 Routine TextAddReward::Life() {
     Transform& t = transform();
     t.SetLocalScale({0, 0, 1});
-    Tweens::Scale(t, {kPopScale, kPopScale, 1}, kPopSeconds).SetEase(Ease::OutBack).SetIgnoreTimeScale().SetLink(gameObject());
+    Tweens::Scale(t, {kPopScale, kPopScale, 1}, kPopSeconds)
+        .SetEase(Ease::OutBack)
+        .SetIgnoreTimeScale()
+        .SetLink(gameObject());
     co_await WaitForSecondsRealtime{kPopSeconds};
     Tweens::Scale(t, {0, 0, 1}, kShrinkSeconds).SetIgnoreTimeScale().SetLink(gameObject());
 
     if (type_ != TypeOfRewardBase::Coin) {
         co_await WaitForSecondsRealtime{kPowerupDelay};
-        if (PowerupManager* powerups = PowerupManager::Instance()) powerups->AddPowerup(PowerupOf(type_), amount_, source_);
+        if (PowerupManager* powerups = PowerupManager::Instance())
+            powerups->AddPowerup(PowerupOf(type_), amount_, source_);
         Finish();
         co_return;
     }
@@ -60,7 +69,9 @@ Routine TextAddReward::Life() {
         co_return;
     }
     if (ButtonCoin* display = LastCoinDisplay(*game)) {
-        Tweens::Move(t, display->transform().position(), kFlySeconds).SetIgnoreTimeScale().SetLink(gameObject());
+        Tweens::Move(t, display->transform().position(), kFlySeconds)
+            .SetIgnoreTimeScale()
+            .SetLink(gameObject());
         co_await WaitForSecondsRealtime{kFlySeconds};
     }
     Ref<TextAddReward> self(this);

@@ -2,4 +2,6 @@
 
 #include "screens/TextBonusFloat.h"
 
-void TextBonusCore::OnEnable() { FloatBonusText(gameObject(), kSideSpread, kRise, kSeconds); }
+void TextBonusCore::OnEnable() {
+    FloatBonusText(gameObject(), kSideSpread, kRise, kSeconds);
+}

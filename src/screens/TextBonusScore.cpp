@@ -11,4 +11,6 @@ void TextBonusScore::Awake() {
     }
 }
 
-void TextBonusScore::OnEnable() { FloatBonusText(gameObject(), kSideSpread, kRise, kSeconds); }
+void TextBonusScore::OnEnable() {
+    FloatBonusText(gameObject(), kSideSpread, kRise, kSeconds);
+}

@@ -5,7 +5,9 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 
-void TutorialBlackPanel::Fields(FieldVisitor& v) { v.Field("pointer", pointer); }
+void TutorialBlackPanel::Fields(FieldVisitor& v) {
+    v.Field("pointer", pointer);
+}
 
 void TutorialBlackPanel::Lift(Button& button, bool flipPointer) {
     gameObject().SetActive(true);

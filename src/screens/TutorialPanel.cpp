@@ -40,7 +40,8 @@ void TutorialPanel::ShowAnimals(const std::vector<TypeBird>& list, TypeBird firs
     animals.clear();
     animals.push_back(first);
     for (TypeBird animal : list)
-        if (GameManager::HasActiveSkill(animal) && std::find(animals.begin(), animals.end(), animal) == animals.end())
+        if (GameManager::HasActiveSkill(animal) &&
+            std::find(animals.begin(), animals.end(), animal) == animals.end())
             animals.push_back(animal);
     gameObject().SetActive(true);
     ShowPage(0);
@@ -51,7 +52,8 @@ void TutorialPanel::ShowPage(int index) {
     if (currentPage) currentPage->SetActive(false);
     pageIndex = index;
     const int child = static_cast<int>(animals[index]);
-    currentPage = pageRoot && child < pageRoot->childCount() ? &pageRoot->GetChild(child)->gameObject() : nullptr;
+    currentPage =
+        pageRoot && child < pageRoot->childCount() ? &pageRoot->GetChild(child)->gameObject() : nullptr;
     if (currentPage) currentPage->SetActive(true);
     if (previousButton) previousButton->gameObject().SetActive(index > 0);
     if (nextButton) nextButton->gameObject().SetActive(index < static_cast<int>(animals.size()) - 1);

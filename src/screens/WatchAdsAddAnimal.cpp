@@ -30,4 +30,6 @@ void WatchAdsAddAnimal::Awake() {
     });
 }
 
-void WatchAdsAddAnimal::Action() { GrantContinueAnimal(typeBird); }
+void WatchAdsAddAnimal::Action() {
+    GrantContinueAnimal(typeBird);
+}

@@ -111,7 +111,8 @@ void WinPanel::OnDisable() {
     if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
     SetActive(panelDecor, false);
     for (const auto& star : starObjects) SetActive(star, false);
-    if (coinText && coinText->transform().parent()) coinText->transform().parent()->gameObject().SetActive(false);
+    if (coinText && coinText->transform().parent())
+        coinText->transform().parent()->gameObject().SetActive(false);
     SetActive(buttonsGroup, false);
     SetActive(x3CoinButton, false);
     if (UIManager* ui = UIManager::Instance()) ui->SetActiveHome(false);
@@ -129,7 +130,8 @@ void WinPanel::SetSkinOffer(const DataSkin& skin) {
     if (skin.levelUnlock < game->GetMapUnlocked()) {
         if (game->IsSkinOwned(skin.typeOfCharacter, skin.typeOfSkin)) {
             SetActive(claimSkinButton, false);
-            const bool inUse = game->GetCurrentSkin(skin.typeOfCharacter) == Lower(KEnum::Name(skin.typeOfSkin));
+            const bool inUse =
+                game->GetCurrentSkin(skin.typeOfCharacter) == Lower(KEnum::Name(skin.typeOfSkin));
             SetActive(useSkinButton, !inUse);
             SetActive(skinInUseMark, inUse);
         } else {
@@ -149,7 +151,10 @@ Routine WinPanel::WinGameAnim() {
     for (const auto& slot : starSlots) {
         if (!slot) continue;
         slot->SetLocalScale({0, 0, 1});
-        Tweens::Scale(*slot, {1, 1, 1}, kSlotSeconds).SetEase(Ease::OutBack).SetIgnoreTimeScale().SetLink(gameObject());
+        Tweens::Scale(*slot, {1, 1, 1}, kSlotSeconds)
+            .SetEase(Ease::OutBack)
+            .SetIgnoreTimeScale()
+            .SetLink(gameObject());
     }
     co_await WaitForSecondsRealtime{kSlotSeconds};
 
@@ -169,14 +174,16 @@ Routine WinPanel::WinGameAnim() {
         if (Transform* row = coinText->transform().parent()) row->gameObject().SetActive(true);
     }
     SetActive(x3CoinButton, true);
-    if (AudioManager* audio = AudioManager::Instance(); audio && !coinSound.empty()) audio->PlaySfx(coinSound);
+    if (AudioManager* audio = AudioManager::Instance(); audio && !coinSound.empty())
+        audio->PlaySfx(coinSound);
     CountCoins(0, coinReward);
     co_await WaitForSecondsRealtime{kAfterCountSeconds};
 
     GameManager* game = GameManager::Instance();
     UIManager* ui = UIManager::Instance();
     if (!game || !ui) co_return;
-    if (game->HasSkinRewardForCurrentMap() && ConfigParams::Get().showGetSkinEndMap.GetValue() != 0) ui->ShowGetNewSkin();
+    if (game->HasSkinRewardForCurrentMap() && ConfigParams::Get().showGetSkinEndMap.GetValue() != 0)
+        ui->ShowGetNewSkin();
     const int unlocked = game->GetMapUnlocked();
     if (PowerupManager* powerups = PowerupManager::Instance()) powerups->UnlockPowerupsBelowLevel(unlocked);
     DataManager* data = DataManager::Instance();
@@ -186,25 +193,26 @@ Routine WinPanel::WinGameAnim() {
 
     const bool otherPanelOpen = ui->IsOpen(ui->unlockPanel) || ui->IsOpen(ui->getNewSkinPanel) ||
                                 ui->IsOpen(ui->claimNewCannonSkin) || ui->IsOpen(ui->rateUsPanel);
-    if (!otherPanelOpen && game->GetMaxLevelNotShowButtonInWin() < game->GetMapUnlocked() && !ui->IsOpen(ui->questPanel) &&
-        data && data->HasClaimableQuest())
+    if (!otherPanelOpen && game->GetMaxLevelNotShowButtonInWin() < game->GetMapUnlocked() &&
+        !ui->IsOpen(ui->questPanel) && data && data->HasClaimableQuest())
         ui->SetActiveQuest(true);
 }
 
 void WinPanel::CountCoins(int from, int to) {
     coinCount_.Kill();
     Ref<WinPanel> self(this);
-    coinCount_ = Tweens::Number(static_cast<float>(from), static_cast<float>(to), kCoinCountSeconds,
-                                [self](float value) {
-                                    if (!self) return;
-                                    if (self->coinText)
-                                        self->coinText->SetText("+" + std::to_string(static_cast<int>(value)));
-                                    if (self->adsCoinText)
-                                        self->adsCoinText->SetText("+" + std::to_string(GameConstants::winAdsCoin));
-                                })
-                     .SetEase(Ease::Linear)
-                     .SetIgnoreTimeScale()
-                     .SetLink(gameObject());
+    coinCount_ =
+        Tweens::Number(static_cast<float>(from), static_cast<float>(to), kCoinCountSeconds,
+                       [self](float value) {
+                           if (!self) return;
+                           if (self->coinText)
+                               self->coinText->SetText("+" + std::to_string(static_cast<int>(value)));
+                           if (self->adsCoinText)
+                               self->adsCoinText->SetText("+" + std::to_string(GameConstants::winAdsCoin));
+                       })
+            .SetEase(Ease::Linear)
+            .SetIgnoreTimeScale()
+            .SetLink(gameObject());
 }
 
 void WinPanel::CloseThisPanel(std::function<void()> then) {
@@ -221,7 +229,8 @@ void WinPanel::CloseThisPanel(std::function<void()> then) {
     if (coinText) coinText->SetText("+0");
     const int amount = coinReward;
     coinReward = 0;
-    Transform* from = buttonsGroup && buttonsGroup->transform().parent() ? buttonsGroup->transform().parent() : &transform();
+    Transform* from = buttonsGroup && buttonsGroup->transform().parent() ? buttonsGroup->transform().parent()
+                                                                         : &transform();
     Ref<WinPanel> self(this);
     game->ShowRewardText(amount, *from, transform(), TypeOfRewardBase::Coin, EarnSourceFrom::ClaimBeforWin,
                          [self, then = std::move(then)] {
@@ -232,7 +241,7 @@ void WinPanel::CloseThisPanel(std::function<void()> then) {
 void WinPanel::FinishClose(const std::function<void()>& then) {
     gameObject().SetActive(false);
     if (then) then();
-    if (UIManager* ui = UIManager::Instance()) ui->SetActiveInvisiblePanel(false, 15);
+    if (UIManager* ui = UIManager::Instance()) ui->SetActiveInvisiblePanel(false, 0);
 }
 
 void WinPanel::PressNext() {
@@ -271,7 +280,8 @@ void WinPanel::PressReplay() {
     CloseThisPanel([] {
         GameManager* game = GameManager::Instance();
         if (!game) return;
-        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogLevelReplay(game->currentMap);
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+            analytics->LogLevelReplay(game->currentMap);
         game->LoadMap(game->currentMap);
     });
 }
@@ -304,7 +314,8 @@ void WinPanel::PressClaimSkin() {
             game->SetCurrentSkin(skin.typeOfCharacter, skin.typeOfSkin);
             GameEvents::Get().shopSkinBadge.Push(true);
             SetActive(self->skinInUseMark, true);
-            if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogWatchAdsClaimSkin(skin.nameSkin);
+            if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+                analytics->LogWatchAdsClaimSkin(skin.nameSkin);
         },
         AnalyticsManager::RewardFor::WatchAdsClaimSkin);
 }
@@ -312,5 +323,6 @@ void WinPanel::PressClaimSkin() {
 void WinPanel::PressUseSkin() {
     SetActive(useSkinButton, false);
     SetActive(skinInUseMark, true);
-    if (GameManager* game = GameManager::Instance()) game->SetCurrentSkin(skinOffer.typeOfCharacter, skinOffer.typeOfSkin);
+    if (GameManager* game = GameManager::Instance())
+        game->SetCurrentSkin(skinOffer.typeOfCharacter, skinOffer.typeOfSkin);
 }

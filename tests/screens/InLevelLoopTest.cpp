@@ -77,7 +77,8 @@ TEST_F(InLevelLoop, HudCountsTheCheckpointAndFillsTheScoreBarToItsStarMarkers) {
     ASSERT_FALSE(m.enemies.empty());
     const size_t before = m.enemies.size();
     m.enemies.front()->ApplyDamage(PhysicImpulse::kSawDamage);
-    EXPECT_TRUE(RunUntil([&] { return TextAt("GamePlayPanel/enemyCounter/count") == std::to_string(before - 1); }, 5));
+    EXPECT_TRUE(RunUntil(
+        [&] { return TextAt("GamePlayPanel/enemyCounter/count") == std::to_string(before - 1); }, 5));
 }
 
 TEST_F(InLevelLoop, TheHandleSlidesTheUnlockedPowerupsInAndAClearedCheckpointTakesThemAway) {
@@ -111,7 +112,8 @@ TEST_F(InLevelLoop, AWinPaysOneHundredPerNewStarThroughTheFlyingTextThenNextLoad
     const int stars = win().Stars();
     ASSERT_GE(stars, 1);
     EXPECT_EQ(game().GetStar(1), stars);  // stored after the panel read the previous best
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(Open("WinPanel/window/slot" + std::to_string(k) + "/star"), k < stars) << k;
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(Open("WinPanel/window/slot" + std::to_string(k) + "/star"), k < stars) << k;
     Seconds(1);
     EXPECT_EQ(TextAt("WinPanel/window/coinRow/coinText"), "+" + std::to_string(100 * stars));
     EXPECT_EQ(TextAt("WinPanel/window/x3CoinButton/adsCoinText"), "+900");

@@ -156,8 +156,3 @@ TEST_F(Overlays, AFlyingPowerupRewardGrantsItsPowerupAsItShrinksAway) {
 }
 
 }  // namespace
-namespace {
-TEST_F(Overlays, DbgRotation) {
-    printf("DBG rot %f\n", At("TutorialBlackPanel/pointer/hand").transform().localRotation());
-}
-}

@@ -3,8 +3,9 @@
 
     tune.py REPORT.csv      prints the maps it changed, one "MAP MODE" a line
 
-A lost Normal map gets one more Big Boi; a lost Hard map first trades its missing animal for a weaker
-kind of the Normal one, then gets one more Monkey. A generated description that is tuned keeps its
+A lost Normal map trades a Monkey (never its first animal, whose tutorial it may carry) for a Boom,
+or without one gets one more Big Boi; a lost Hard map first trades its missing animal for a weaker
+kind of the Normal one, then takes the Normal queue as it is (and differs by its star fractions). A generated description that is tuned keeps its
 changes: its first line says so and the curve no longer rewrites it.
 """
 import os
@@ -23,12 +24,17 @@ def tune(path, mode):
     normal = next(l.split()[1:] for l in lines if l.startswith("normal "))
     hard = next((l.split()[1:] for l in lines if l.startswith("hard ")), list(normal))
     if mode == "normal":
-        normal = normal + ["Bigboi"]
-    elif len(hard) < len(normal):
-        weaker = curve.WEAKER[normal[-1]]
-        hard = normal[:-1] + [weaker] if weaker != normal[-1] else hard + ["Monkey"]
+        # A stronger kind in place of a plain one first; only then a longer queue.
+        if "Monkey" in normal[1:]:
+            i = normal.index("Monkey", 1)
+            normal = normal[:i] + ["Boom"] + normal[i + 1:]
+        else:
+            normal = normal + ["Bigboi"]
+    elif len(hard) < len(normal) and curve.WEAKER[normal[-1]] != normal[-1]:
+        hard = normal[:-1] + [curve.WEAKER[normal[-1]]]
     else:
-        hard = hard + ["Monkey"]
+        # Hard then keeps the Normal queue and differs by its star fractions alone.
+        hard = list(normal)
     out = []
     for l in lines:
         if l.startswith("normal "):

@@ -36,7 +36,7 @@ constexpr float kStep = 1.0f / 60;
 constexpr int kFingerX = 1100;
 constexpr int kTapX = 1300, kTapY = 820;
 // Candidate shots: barrel angles (degrees) and skill tap delays (frames after the release; 0 = no tap).
-constexpr float kMinAngle = 2, kMaxAngle = 74, kAngleStep = 3;
+constexpr float kMinAngle = 2, kMaxAngle = 74;
 constexpr int kTapDelays[] = {0, 24, 42, 60};
 // A shot is over when the next animal is ready, the map is won, or after this many frames.
 constexpr long kShotFrames = 14 * 60;
@@ -258,7 +258,7 @@ const char* StartSettingsJson() {
            "\"SEEN_TYPE_BIRDPandaver2\": 0}\n";
 }
 
-SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::string& replay) {
+SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::string& replay, float angleStep) {
     SolveResult result;
     result.map = map;
     result.hard = hard;
@@ -287,6 +287,9 @@ SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::
         while (loop.Tick(front, kStep)) {
         }
         result.won = GameManager::Instance()->GetStar(map) > 0;
+        if (GameManager::Instance()->mapController) {
+            result.animalsGiven = static_cast<int>(GameManager::Instance()->mapController->animals.size());
+        }
         result.stars = GameManager::Instance()->GetStar(map);
         result.score = GameManager::Instance()->score;
         result.frames = loop.frame();
@@ -305,7 +308,7 @@ SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::
             Outcome bestOut;
             bestOut.left = 1 << 20;
             bool any = false;
-            for (float angle = kMinAngle; angle <= kMaxAngle; angle += kAngleStep)
+            for (float angle = kMinAngle; angle <= kMaxAngle; angle += angleStep)
                 for (int delay : kTapDelays) {
                     if (delay > 0 && !skill) continue;
                     const Shot shot{angle, delay};

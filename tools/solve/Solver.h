@@ -22,4 +22,6 @@ struct SolveResult {
 const char* StartSettingsJson();
 
 // With a replay script, plays that script instead of searching (the check that a solution replays).
-SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::string& replay = "");
+// angleStep: degrees between two candidate barrel angles.
+SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::string& replay = "",
+                     float angleStep = 3);

@@ -1,7 +1,9 @@
-// solve [--jobs J] [--normal | --hard] [--report FILE] [--solutions DIR] [MAP...]
+// solve [--jobs J] [--normal | --hard] [--report FILE] [--solutions DIR] [--replay SCRIPT|DIR]
+//       [--angle-step DEG] [MAP...]
 // Plays each map (default 1..215) in Normal and Hard through the game's headless front end, one worker
 // process per map and mode, J at a time. Prints one line per map and mode; with --report writes the CSV
-// report, with --solutions the winning scripts (N-normal.txt, N-hard.txt). Exit status 1 when any is lost.
+// report, with --solutions the winning scripts (N-normal.txt, N-hard.txt); --replay plays given scripts
+// (one file, or a directory of N-mode.txt) instead of searching. Exit status 1 when any is lost.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
     int jobs = 2;
     bool normal = true, hard = true;
     std::string report, solutions, replay;
+    float angleStep = 3;
     std::vector<int> maps;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -69,6 +72,7 @@ int main(int argc, char** argv) {
         else if (a == "--report" && i + 1 < argc) report = argv[++i];
         else if (a == "--solutions" && i + 1 < argc) solutions = argv[++i];
         else if (a == "--replay" && i + 1 < argc) replay = argv[++i];
+        else if (a == "--angle-step" && i + 1 < argc) angleStep = std::max(0.25f, static_cast<float>(std::atof(argv[++i])));
         else {
             char* end = nullptr;
             const long n = std::strtol(a.c_str(), &end, 10);
@@ -107,7 +111,13 @@ int main(int argc, char** argv) {
                 close(fds[0]);
                 const std::string dir = tmpRoot + "/" + std::to_string(job.map) + "-" + ModeName(job.hard);
                 std::filesystem::create_directories(dir);
-                const std::string text = Encode(SolveMap(job.map, job.hard, dir, replay));
+                // A replay directory holds one script per map and mode, named as --solutions writes them.
+                std::string script = replay;
+                if (!replay.empty() && std::filesystem::is_directory(replay))
+                    script = replay + "/" + std::to_string(job.map) + "-" + ModeName(job.hard) + ".txt";
+                const std::string text = (!replay.empty() && !std::filesystem::exists(script))
+                                             ? Encode(SolveResult{})
+                                             : Encode(SolveMap(job.map, job.hard, dir, script, angleStep));
                 for (size_t off = 0; off < text.size();) {
                     const ssize_t n = write(fds[1], text.data() + off, text.size() - off);
                     if (n <= 0) break;

@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Gathers solver runs into levels/report.csv and levels/solutions/.
+
+    collect.py RUN_DIR...     each RUN_DIR holds a solver report (report.csv) and its solutions/
+
+Later runs win over earlier ones for a map and mode, except that a win is never replaced by a loss (a
+later run that lost a map-mode it had already won only tried it again). A RUN_DIR written as +DIR was
+made after its maps' descriptions changed: its rows replace the earlier ones whatever they say. Run levelgen.py build afterwards:
+it fits the star fractions to the collected scores.
+"""
+import csv
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import levelgen  # noqa: E402
+
+COLUMNS = ["map", "mode", "won", "animals_used", "animals_given", "score", "stars", "frames"]
+
+
+def main(argv):
+    best = {}
+    for arg in argv[1:]:
+        fresh = arg.startswith("+")
+        run = arg[1:] if fresh else arg
+        with open(os.path.join(run, "report.csv"), encoding="utf-8") as f:
+            for row in csv.DictReader(f):
+                key = (int(row["map"]), row["mode"])
+                if not fresh and key in best and best[key][0]["won"] == "1" and row["won"] != "1":
+                    continue
+                best[key] = (row, run)
+    out_dir = os.path.join(levelgen.LEVELS, "solutions")
+    os.makedirs(out_dir, exist_ok=True)
+    with open(os.path.join(levelgen.LEVELS, "report.csv"), "w", encoding="utf-8") as f:
+        f.write(",".join(COLUMNS) + "\n")
+        for key in sorted(best, key=lambda k: (k[0], k[1] != "normal")):
+            row, run = best[key]
+            f.write(",".join(row[c] for c in COLUMNS) + "\n")
+            name = f"{key[0]}-{key[1]}.txt"
+            target = os.path.join(out_dir, name)
+            if row["won"] == "1":
+                shutil.copyfile(os.path.join(run, "solutions", name), target)
+            elif os.path.exists(target):
+                os.remove(target)
+    won = sum(1 for r, _ in best.values() if r["won"] == "1")
+    print(f"collect: {won} of {len(best)} map-modes won")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
