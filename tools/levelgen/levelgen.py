@@ -243,7 +243,9 @@ def build_checkpoint(lvl):
         for template, x, y, rot in pieces:
             base = template.split("/")[-1]
             used[base] = used.get(base, 0) + 1
-            kids.append({"template": template, "name": f"{base} {used[base]}", "transform": transform(x, y, rot)})
+            # Copies are named as the engine names clones, "GlassBlock (2)": the chilling cloud finds the
+            # Glass template by stripping that suffix.
+            kids.append({"template": template, "name": f"{base} ({used[base]})", "transform": transform(x, y, rot)})
         children.append({"name": name, "transform": {"position": [tx, ty, 0]},
                          "components": [{"type": "LoadObjControl"}], "children": kids})
     used = {}
