@@ -1,5 +1,7 @@
 #include "launcher/BirdListControllerGameplay.h"
 
+#include <algorithm>
+
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/Mode.h"
@@ -110,6 +112,8 @@ void BirdListControllerGameplay::Rebuild(const std::vector<TypeBird>& animals) {
     Clear();
     if (GameManager* gm = GameManager::Instance()) gm->isChoosingAnimal = false;
     listBirdsInMap = animals;
+    const size_t count = listBirdsInMap.size();
+    iconSpacing_ = count > 1 ? std::min(kIconSpacing, kMaxRowWidth / static_cast<float>(count - 1)) : kIconSpacing;
     for (size_t i = 0; i < listBirdsInMap.size(); ++i) InstantiateObjectByTypeBird(listBirdsInMap[i], static_cast<int>(i));
 }
 
@@ -126,7 +130,7 @@ void BirdListControllerGameplay::InstantiateObjectByTypeBird(TypeBird typeBird, 
     GameObject& icon = Instantiate(*tpl, &transform());
     // The row starts at startPos, as seen from this object.
     const Vector2 start = startPos ? transform().InverseTransformPoint(startPos->position().xy()) : Vector2{};
-    const Vector3 local{start.x + kIconSpacing * static_cast<float>(index), start.y, 0};
+    const Vector3 local{start.x + iconSpacing_ * static_cast<float>(index), start.y, 0};
     icon.transform().SetLocalPosition(local);
     birdListInGameplay.emplace_back(&icon);
     if (TemplatePtr frameTpl = nextFrame.empty() ? nullptr : Resources::Load(nextFrame)) {

@@ -40,6 +40,7 @@ public:
     void OnDisable() override;
 
     void InstantiateObjectByTypeBird(TypeBird typeBird, int index);
+    float iconSpacing_ = kIconSpacing;
     // The front icon moves into the big frame while the launcher waits; the others hop up one place.
     void SetCurrentUsingCharacter();
     void JumpingFromOne();
@@ -51,6 +52,8 @@ public:
     std::string IconTemplate(TypeBird typeBird) const;
 
     static constexpr float kIconSpacing = 100;
+    // The row ends before the HUD's enemy counter; a long queue packs its icons closer instead.
+    static constexpr float kMaxRowWidth = 300;
     static constexpr float kJumpSeconds = 0.5f;
     static constexpr float kSettleSeconds = 1;
     static constexpr float kLeaveSeconds = 1;
