@@ -333,6 +333,20 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius
     return out;
 }
 
+int Physics2D::MovingBodies(float speed, float angularSpeed, int layerMask) {
+    Physics2D& p = Current();
+    const float turn = angularSpeed * kDeg2Rad;
+    int moving = 0;
+    for (b2Body* b = p.world_->GetBodyList(); b; b = b->GetNext()) {
+        if (!b->IsEnabled() || b->GetType() != b2_dynamicBody || !b->IsAwake()) continue;
+        if (b->GetLinearVelocity().Length() <= speed && std::fabs(b->GetAngularVelocity()) <= turn) continue;
+        const Rigidbody2D* owner = UnpackHandle<Rigidbody2D>(b->GetUserData().pointer);
+        if (owner && !(layerMask & (1 << owner->gameObject().layer()))) continue;
+        ++moving;
+    }
+    return moving;
+}
+
 void Physics2D::CollectDebugDraw(PhysicsDebugDraw& out) {
     Physics2D& p = Current();
     out.shapes.clear();

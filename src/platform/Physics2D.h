@@ -64,6 +64,10 @@ public:
     // A collider holding the point, or null.
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = kAllLayers);
 
+    // Awake dynamic bodies on the masked layers moving faster than speed (units/s) or turning faster than
+    // angularSpeed (degrees/s): none means what was set moving there has come to rest, if not yet to sleep.
+    static int MovingBodies(float speed, float angularSpeed, int layerMask = kAllLayers);
+
     // Shapes and contacts in world units for the debug overlay.
     static void CollectDebugDraw(PhysicsDebugDraw& out);
 

@@ -54,6 +54,24 @@ TEST(PhysicsContact, BoxOnGroundEntersStaysEveryStepAndExits) {
     EXPECT_EQ(log.First("Exit")->points, 0);
 }
 
+TEST(PhysicsContact, MovingBodiesCountsOnlyWhatMovesFasterThanAsked) {
+    PhysicsTestScene s;
+    s.Ground(0);
+    s.Box("Low", {0, 0.5f});
+    s.Box("High", {0, 3});
+    s.Step(10);
+    EXPECT_EQ(Physics2D::MovingBodies(0.25f, 90), 1);  // the high box falls, the low one stands
+    EXPECT_EQ(Physics2D::MovingBodies(0.25f, 90, ~1), 0);  // both are on layer 0
+    int steps = 0;
+    while (Physics2D::MovingBodies(0.001f, 0.1f) > 0 && steps < 500) {
+        s.Step();
+        ++steps;
+    }
+    EXPECT_LT(steps, 500) << "the stack never came to rest";
+    s.Step(60);  // and falls asleep after half a second at rest
+    EXPECT_EQ(Physics2D::MovingBodies(-1, -1), 0);
+}
+
 TEST(PhysicsContact, FirstImpulseGrowsWithMassAndSpeed) {
     // A box landing flat from rest stops dead (no bounce): the solver's impulse on the first step is its
     // momentum m * v, with v = sqrt(2 g h), plus one step of weight.

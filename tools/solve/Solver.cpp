@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "AppLoop.h"
@@ -14,6 +16,7 @@
 #include "Script.h"
 #include "ScriptPlayer.h"
 #include "animals/Bird.h"
+#include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "headless/HeadlessFrontEnd.h"
 #include "launcher/Crossbow.h"
@@ -21,6 +24,7 @@
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/LocalServices.h"
+#include "platform/Physics2D.h"
 #include "platform/Settings.h"
 #include "render/Fonts.h"
 #include "render/TextLook.h"
@@ -32,6 +36,9 @@
 namespace {
 
 constexpr float kStep = 1.0f / 60;
+constexpr int kAnimalLayer = 10;
+// Below this an animal has fallen past the end of the ground and never lands.
+constexpr float kBelowGround = -3;
 // Where the finger aims and taps, in reference pixels: clear of the HUD along the top and bottom.
 constexpr int kFingerX = 1100;
 constexpr int kTapX = 1300, kTapY = 820;
@@ -42,6 +49,14 @@ constexpr int kTapDelays[] = {0, 24, 42, 60};
 constexpr long kShotFrames = 14 * 60;
 constexpr long kFinishFrames = 40 * 60;
 constexpr long kAfterShotFrames = 150;
+// A judged shot is over early once no animal is in flight and nothing else has moved faster than this for
+// kRestFrames: an enemy rocking on its round bottom does not count, nor a spent animal rolling away.
+constexpr float kRestSpeed = 0.5f, kRestTurn = 90;
+constexpr int kRestLayers = ~((1 << kAnimalLayer) | (1 << GameConstants::layerBirdClone) | (1 << GameConstants::layerFlyToHud));
+constexpr long kRestFrames = 15;
+// Alternatives tried at one shot when the best line is lost, and the shot choices a map may take in all.
+constexpr int kBranches = 3;
+constexpr int kBudgetPerAnimal = 4;
 
 struct Outcome {
     int won = 0;
@@ -145,10 +160,12 @@ public:
         MapController* map = game().mapController.Get();
         if (!map) return 0;
         int left = 0;
-        for (auto& e : map->enemies)
-            if (e && !e->IsDestroyed()) ++left;
-        for (auto& f : map->friends)
-            if (f && !f->IsDestroyed()) ++left;
+        // A defeated enemy or freed friend flies to the HUD first, on its own layer: it no longer counts.
+        const auto standing = [](const auto& t) {
+            return t && !t->IsDestroyed() && t->gameObject().layer() != GameConstants::layerFlyToHud;
+        };
+        for (auto& e : map->enemies) left += standing(e) ? 1 : 0;
+        for (auto& f : map->friends) left += standing(f) ? 1 : 0;
         return left;
     }
 
@@ -167,6 +184,21 @@ public:
         out.left = TargetsLeft();
         out.score = game().score;
         return out;
+    }
+
+    // The animals in the scene, the launched one and its copies included (they appear at the tap, so
+    // after Fire).
+    std::vector<Ref<Bird>> Animals() {
+        std::vector<Ref<Bird>> out;
+        for (Bird* bird : engine_.scene().FindObjectsOfType<Bird>()) out.emplace_back(bird);
+        return out;
+    }
+
+    // One of them has not hit anything yet.
+    static bool InFlight(const std::vector<Ref<Bird>>& animals) {
+        for (const Ref<Bird>& bird : animals)
+            if (bird && bird->isFlying && bird->transform().position().y > kBelowGround) return true;
+        return false;
     }
 
     bool AnimalsLeft() {
@@ -205,35 +237,57 @@ bool Better(const Outcome& a, const Outcome& b) {
     return a.score > b.score;
 }
 
-// Tries the shot in a forked copy of this process: the copy plays it and reports, the original is untouched.
-Outcome TryInCopy(Play& play, const Shot& shot) {
+// Runs body in a forked copy of this process and returns what it wrote to the pipe: the copy plays on
+// from this exact state and the original is untouched, a snapshot that costs one fork.
+template <class Body>
+std::string InCopy(Body body) {
     int fds[2];
     if (pipe(fds) != 0) return {};
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        play.simulated = 0;
-        play.Fire(shot);
-        play.Settle();
-        // Judge the shot once what it set moving has come down: towers fall after the next animal is ready.
-        for (long i = 0; i < kAfterShotFrames && !play.game().isMapWon; ++i) play.Frame();
-        Outcome out;
-        out.won = play.game().isMapWon ? 1 : 0;
-        out.left = play.TargetsLeft();
-        out.score = play.game().score;
-        out.simulated = play.simulated;
-        [[maybe_unused]] ssize_t n = write(fds[1], &out, sizeof out);
+        const std::string text = body();
+        for (size_t off = 0; off < text.size();) {
+            const ssize_t n = write(fds[1], text.data() + off, text.size() - off);
+            if (n <= 0) break;
+            off += static_cast<size_t>(n);
+        }
         _exit(0);
     }
     close(fds[1]);
-    Outcome out;
-    out.left = 1 << 20;
+    std::string text;
     if (pid > 0) {
-        Outcome got;
-        if (read(fds[0], &got, sizeof got) == static_cast<ssize_t>(sizeof got)) out = got;
+        char buf[4096];
+        for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
         waitpid(pid, nullptr, 0);
     }
     close(fds[0]);
+    return text;
+}
+
+// Plays the shot in a copy and judges it once what it set moving has come to rest (towers may still be
+// falling when the next animal is ready), or after the longest a shot may take. No target left is a win.
+Outcome TryInCopy(Play& play, const Shot& shot) {
+    const std::string text = InCopy([&] {
+        play.simulated = 0;
+        play.Fire(shot);
+        const std::vector<Ref<Bird>> animals = play.Animals();
+        for (long i = 0, resting = 0; i < kShotFrames + kAfterShotFrames; ++i) {
+            if (play.game().isMapWon || play.TargetsLeft() == 0) break;
+            play.Frame();
+            resting = Physics2D::MovingBodies(kRestSpeed, kRestTurn, kRestLayers) == 0 ? resting + 1 : 0;
+            if (resting >= kRestFrames && !Play::InFlight(animals)) break;
+        }
+        Outcome out;
+        out.left = play.TargetsLeft();
+        out.won = play.game().isMapWon || out.left == 0 ? 1 : 0;
+        out.score = play.game().score;
+        out.simulated = play.simulated;
+        return std::string(reinterpret_cast<const char*>(&out), sizeof out);
+    });
+    Outcome out;
+    out.left = 1 << 20;
+    if (text.size() == sizeof out) std::memcpy(&out, text.data(), sizeof out);
     return out;
 }
 
@@ -248,6 +302,122 @@ bool HasSkill(Play& play) {
 void SeedSettings(const std::string& dir) {
     std::ofstream(dir + "/settings.json") << StartSettingsJson();
 }
+
+// What a line of play ended in; `searched` counts the shot choices it took, alternatives included.
+struct Line {
+    SolveResult result;
+    int searched = 0;
+};
+
+std::string Encode(const Line& l) {
+    const SolveResult& r = l.result;
+    char head[160];
+    std::snprintf(head, sizeof head, "%d %d %d %d %ld %ld %d\n", r.won ? 1 : 0, r.animalsUsed, r.score, r.stars,
+                  r.frames, r.simulated, l.searched);
+    return head + r.script;
+}
+
+Line Decode(const std::string& text) {
+    Line l;
+    const size_t eol = text.find('\n');
+    int won = 0;
+    if (eol == std::string::npos ||
+        std::sscanf(text.substr(0, eol).c_str(), "%d %d %d %d %ld %ld %d", &won, &l.result.animalsUsed,
+                    &l.result.score, &l.result.stars, &l.result.frames, &l.result.simulated, &l.searched) != 7)
+        return {};
+    l.result.won = won != 0;
+    l.result.script = text.substr(eol + 1);
+    return l;
+}
+
+class Search {
+public:
+    Search(Play& play, AppLoop& loop, int map, int animals, float angleStep)
+        : play_(play), loop_(loop), map_(map), animals_(animals), angleStep_(angleStep) {}
+
+    // Plays on from here. At each shot the candidates are ranked by what they leave behind; the best is
+    // followed first, and when that line is lost the next best few are tried from the same snapshot,
+    // deepest shot first, until the budget of shot choices is spent.
+    Line Run(int budget) {
+        Line line;
+        while (!play_.game().isMapWon && play_.AnimalsLeft()) {
+            if (!play_.Ready() && !play_.WaitReady(kShotFrames)) break;
+            if (budget - line.searched <= 0) break;
+            const std::vector<std::pair<Shot, Outcome>> ranked = Rank(line.result.simulated);
+            ++line.searched;
+            if (ranked.empty()) break;
+            std::vector<Shot> options{ranked.front().first};
+            if (!ranked.front().second.won) {
+                for (const auto& [shot, out] : ranked) {
+                    if (static_cast<int>(options.size()) >= kBranches) break;
+                    if (out.left > ranked.front().second.left + 1) break;
+                    if (out.left == ranked.front().second.left && out.score == ranked.front().second.score) continue;
+                    options.push_back(shot);
+                }
+            }
+            // Every option but the last is played in a copy; the last goes on in this process.
+            for (size_t i = 0; i + 1 < options.size(); ++i) {
+                const int left = budget - line.searched;
+                Line tried = Decode(InCopy([&] {
+                    play_.simulated = 0;
+                    play_.Fire(options[i]);
+                    play_.Settle();
+                    Line rest = Run(left);
+                    rest.result.simulated += play_.simulated;
+                    return Encode(rest);
+                }));
+                line.searched += tried.searched;
+                line.result.simulated += tried.result.simulated;
+                if (tried.result.won) {
+                    tried.searched = line.searched;
+                    tried.result.simulated = line.result.simulated;
+                    return tried;
+                }
+                if (budget - line.searched <= 0) break;
+            }
+            if (options.size() > 1 && budget - line.searched <= 0) break;
+            play_.Fire(options.back());
+            play_.Settle();
+        }
+        Finish(line.result);
+        return line;
+    }
+
+private:
+    std::vector<std::pair<Shot, Outcome>> Rank(long& simulated) {
+        const bool skill = HasSkill(play_);
+        std::vector<std::pair<Shot, Outcome>> ranked;
+        for (float angle = kMinAngle; angle <= kMaxAngle; angle += angleStep_)
+            for (int delay : kTapDelays) {
+                if (delay > 0 && !skill) continue;
+                const Shot shot{angle, delay};
+                const Outcome out = TryInCopy(play_, shot);
+                simulated += out.simulated;
+                ranked.emplace_back(shot, out);
+            }
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return Better(a.second, b.second); });
+        return ranked;
+    }
+
+    void Finish(SolveResult& r) {
+        if (Crossbow* bow = play_.game().crossbow.Get())
+            r.animalsUsed = animals_ - static_cast<int>(bow->animalQueue.size());
+        if (play_.game().isMapWon) {
+            r.won = true;
+            for (long i = 0; i < kFinishFrames && play_.game().GetStar(map_) == 0; ++i) play_.Frame();
+            r.score = play_.game().score;
+            r.stars = play_.game().GetStar(map_);
+        }
+        r.frames = loop_.frame();
+        r.script = play_.Script(loop_.frame());
+    }
+
+    Play& play_;
+    AppLoop& loop_;
+    int map_;
+    int animals_;
+    float angleStep_;
+};
 
 }  // namespace
 
@@ -300,43 +470,16 @@ SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::
     Play play(engine, loop, front);
     if (play.WaitReady(40 * 60)) {
         if (play.game().mapController) result.animalsGiven = static_cast<int>(play.game().mapController->animals.size());
-        long simulated = 0;
-        while (!play.game().isMapWon && play.AnimalsLeft()) {
-            if (!play.Ready() && !play.WaitReady(kShotFrames)) break;
-            const bool skill = HasSkill(play);
-            Shot best{};
-            Outcome bestOut;
-            bestOut.left = 1 << 20;
-            bool any = false;
-            for (float angle = kMinAngle; angle <= kMaxAngle; angle += angleStep)
-                for (int delay : kTapDelays) {
-                    if (delay > 0 && !skill) continue;
-                    const Shot shot{angle, delay};
-                    const Outcome out = TryInCopy(play, shot);
-                    simulated += out.simulated;
-                    if (!any || Better(out, bestOut)) {
-                        best = shot;
-                        bestOut = out;
-                        any = true;
-                    }
-                }
-            if (!any) break;
-            play.Fire(best);
-            play.Settle();
-        }
-        result.simulated = simulated;
+        Search search(play, loop, map, result.animalsGiven, angleStep);
+        const Line line = search.Run(kBudgetPerAnimal * std::max(1, result.animalsGiven));
+        const int given = result.animalsGiven;
+        result = line.result;
+        result.map = map;
+        result.hard = hard;
+        result.animalsGiven = given;
+        result.searched = line.searched;
     }
-    if (Crossbow* bow = play.game().crossbow.Get())
-        result.animalsUsed = result.animalsGiven - static_cast<int>(bow->animalQueue.size());
-    if (play.game().isMapWon) {
-        result.won = true;
-        for (long i = 0; i < kFinishFrames && play.game().GetStar(map) == 0; ++i) play.Frame();
-        result.score = play.game().score;
-        result.stars = play.game().GetStar(map);
-    }
-    result.frames = loop.frame();
     result.simulated += play.simulated;
-    result.script = play.Script(loop.frame());
     SdkBootstrap::Shutdown();
     return result;
 }

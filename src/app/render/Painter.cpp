@@ -69,7 +69,13 @@ bool Painter::BlitAxisAligned(SDL_Texture* texture, const Vector2 corners[4], Ve
     bool flipY = (corners[3].y < corners[0].y) != (uv1.y > uv0.y);
     float x0 = std::min(corners[0].x, corners[1].x), x1 = std::max(corners[0].x, corners[1].x);
     float y0 = std::min(corners[0].y, corners[3].y), y1 = std::max(corners[0].y, corners[3].y);
-    SDL_FRect dst{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
+    // Edges snap to whole pixels on their own, so pictures laid edge to edge (tiled backgrounds) meet
+    // without a seam; rounding position and size apart leaves one-pixel gaps.
+    const int left = static_cast<int>(std::lround(x0)), right = static_cast<int>(std::lround(x1));
+    const int top = static_cast<int>(std::lround(static_cast<float>(height_) - y1));
+    const int bottom = static_cast<int>(std::lround(static_cast<float>(height_) - y0));
+    if (right <= left || bottom <= top) return true;
+    SDL_Rect dst{left, top, right - left, bottom - top};
     float u0 = std::min(uv0.x, uv1.x), u1 = std::max(uv0.x, uv1.x);
     float v0 = std::min(uv0.y, uv1.y), v1 = std::max(uv0.y, uv1.y);
     SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
@@ -79,7 +85,7 @@ bool Painter::BlitAxisAligned(SDL_Texture* texture, const Vector2 corners[4], Ve
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;
