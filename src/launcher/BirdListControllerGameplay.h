@@ -53,7 +53,7 @@ public:
 
     static constexpr float kIconSpacing = 100;
     // The row ends before the HUD's enemy counter; a long queue packs its icons closer instead.
-    static constexpr float kMaxRowWidth = 300;
+    static constexpr float kMaxRowWidth = 180;
     static constexpr float kJumpSeconds = 0.5f;
     static constexpr float kSettleSeconds = 1;
     static constexpr float kLeaveSeconds = 1;

@@ -49,7 +49,9 @@ TEST_F(BirdListControllerGameplayTest, OneIconPerAnimalButTheSloth) {
     EXPECT_EQ(row.nextCharFrame.size(), 2u);
     // The icons keep their places in the row: the sloths leave gaps until the icons hop forward.
     ASSERT_EQ(row.listPosition.size(), 2u);
-    EXPECT_FLOAT_EQ(row.listPosition[1].x - row.listPosition[0].x, 2 * BirdListControllerGameplay::kIconSpacing);
+    // Four animals pack into the row's width.
+    const float spacing = std::min(BirdListControllerGameplay::kIconSpacing, BirdListControllerGameplay::kMaxRowWidth / 3);
+    EXPECT_FLOAT_EQ(row.listPosition[1].x - row.listPosition[0].x, 2 * spacing);
 
     GameEvents::Get().onAnimalAdded.Push(TypeBird::Slothhh);
     Frames(1);

@@ -54,9 +54,12 @@ constexpr long kAfterShotFrames = 150;
 constexpr float kRestSpeed = 0.5f, kRestTurn = 90;
 constexpr int kRestLayers = ~((1 << kAnimalLayer) | (1 << GameConstants::layerBirdClone) | (1 << GameConstants::layerFlyToHud));
 constexpr long kRestFrames = 15;
-// Alternatives tried at one shot when the best line is lost, and the shot choices a map may take in all.
-constexpr int kBranches = 3;
+// Lines tried from one shot when the best is lost (the budget ends the search sooner), and the shot
+// choices a map may take in all.
+constexpr int kBranches = 6;
 constexpr int kBudgetPerAnimal = 4;
+// Coarse candidates whose neighbouring angles are tried as well.
+constexpr size_t kRefined = 3;
 
 struct Outcome {
     int won = 0;
@@ -312,8 +315,8 @@ struct Line {
 std::string Encode(const Line& l) {
     const SolveResult& r = l.result;
     char head[160];
-    std::snprintf(head, sizeof head, "%d %d %d %d %ld %ld %d\n", r.won ? 1 : 0, r.animalsUsed, r.score, r.stars,
-                  r.frames, r.simulated, l.searched);
+    std::snprintf(head, sizeof head, "%d %d %d %d %ld %ld %d %d\n", r.won ? 1 : 0, r.animalsUsed, r.score, r.stars,
+                  r.frames, r.simulated, l.searched, r.left);
     return head + r.script;
 }
 
@@ -322,8 +325,9 @@ Line Decode(const std::string& text) {
     const size_t eol = text.find('\n');
     int won = 0;
     if (eol == std::string::npos ||
-        std::sscanf(text.substr(0, eol).c_str(), "%d %d %d %d %ld %ld %d", &won, &l.result.animalsUsed,
-                    &l.result.score, &l.result.stars, &l.result.frames, &l.result.simulated, &l.searched) != 7)
+        std::sscanf(text.substr(0, eol).c_str(), "%d %d %d %d %ld %ld %d %d", &won, &l.result.animalsUsed,
+                    &l.result.score, &l.result.stars, &l.result.frames, &l.result.simulated, &l.searched,
+                    &l.result.left) != 8)
         return {};
     l.result.won = won != 0;
     l.result.script = text.substr(eol + 1);
@@ -346,11 +350,11 @@ public:
             const std::vector<std::pair<Shot, Outcome>> ranked = Rank(line.result.simulated);
             ++line.searched;
             if (ranked.empty()) break;
+            // With the last animal the ranking itself has tried every shot: nothing to come back to.
             std::vector<Shot> options{ranked.front().first};
-            if (!ranked.front().second.won) {
+            if (!ranked.front().second.won && !LastAnimal()) {
                 for (const auto& [shot, out] : ranked) {
                     if (static_cast<int>(options.size()) >= kBranches) break;
-                    if (out.left > ranked.front().second.left + 1) break;
                     if (out.left == ranked.front().second.left && out.score == ranked.front().second.score) continue;
                     options.push_back(shot);
                 }
@@ -384,18 +388,42 @@ public:
     }
 
 private:
+    bool LastAnimal() {
+        Crossbow* bow = play_.game().crossbow.Get();
+        return !bow || bow->animalQueue.empty();
+    }
+
+    // Every tap delay at every other angle step, then the steps in between around the best few.
     std::vector<std::pair<Shot, Outcome>> Rank(long& simulated) {
         const bool skill = HasSkill(play_);
         std::vector<std::pair<Shot, Outcome>> ranked;
-        for (float angle = kMinAngle; angle <= kMaxAngle; angle += angleStep_)
-            for (int delay : kTapDelays) {
-                if (delay > 0 && !skill) continue;
-                const Shot shot{angle, delay};
-                const Outcome out = TryInCopy(play_, shot);
-                simulated += out.simulated;
-                ranked.emplace_back(shot, out);
+        const auto tryShot = [&](const Shot& shot) {
+            const Outcome out = TryInCopy(play_, shot);
+            simulated += out.simulated;
+            ranked.emplace_back(shot, out);
+        };
+        const auto sort = [&] {
+            std::stable_sort(ranked.begin(), ranked.end(),
+                             [](const auto& a, const auto& b) { return Better(a.second, b.second); });
+        };
+        for (float angle = kMinAngle; angle <= kMaxAngle; angle += 2 * angleStep_)
+            for (int delay : kTapDelays)
+                if (delay == 0 || skill) tryShot({angle, delay});
+        sort();
+        if (ranked.front().second.won) return ranked;
+        std::vector<Shot> around;
+        for (size_t i = 0; i < std::min<size_t>(kRefined, ranked.size()); ++i)
+            for (float side : {-angleStep_, angleStep_}) {
+                const Shot shot{ranked[i].first.angle + side, ranked[i].first.tapDelay};
+                if (shot.angle >= kMinAngle && shot.angle <= kMaxAngle + angleStep_) around.push_back(shot);
             }
-        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return Better(a.second, b.second); });
+        for (const Shot& shot : around) {
+            const bool seen = std::any_of(ranked.begin(), ranked.end(), [&](const auto& r) {
+                return std::fabs(r.first.angle - shot.angle) < 0.01f && r.first.tapDelay == shot.tapDelay;
+            });
+            if (!seen) tryShot(shot);
+        }
+        sort();
         return ranked;
     }
 
@@ -408,6 +436,7 @@ private:
             r.score = play_.game().score;
             r.stars = play_.game().GetStar(map_);
         }
+        r.left = play_.TargetsLeft();
         r.frames = loop_.frame();
         r.script = play_.Script(loop_.frame());
     }
@@ -478,6 +507,7 @@ SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::
         result.hard = hard;
         result.animalsGiven = given;
         result.searched = line.searched;
+        result.left = line.result.left;
     }
     result.simulated += play.simulated;
     SdkBootstrap::Shutdown();

@@ -15,7 +15,8 @@ struct SolveResult {
     int stars = 0;
     long frames = 0;       // game frames of the winning run
     long simulated = 0;    // frames simulated in all, candidates included
-    int searched = 0;      // shot choices made, the alternatives tried after a lost line included
+    int searched = 0;
+    int left = 0;          // enemies and friends still there when the line ended      // shot choices made, the alternatives tried after a lost line included
     std::string script;    // the winning input, in the zorbel script format
 };
 

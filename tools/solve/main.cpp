@@ -35,15 +35,15 @@ std::string ModeName(bool hard) { return hard ? "hard" : "normal"; }
 std::string Encode(const SolveResult& r) {
     return std::to_string(r.won) + " " + std::to_string(r.animalsUsed) + " " + std::to_string(r.animalsGiven) + " " +
            std::to_string(r.score) + " " + std::to_string(r.stars) + " " + std::to_string(r.frames) + " " +
-           std::to_string(r.simulated) + " " + std::to_string(r.searched) + "\n" + r.script;
+           std::to_string(r.simulated) + " " + std::to_string(r.searched) + " " + std::to_string(r.left) + "\n" + r.script;
 }
 
 bool Decode(const std::string& text, SolveResult& r) {
     const size_t eol = text.find('\n');
     if (eol == std::string::npos) return false;
     int won = 0;
-    if (std::sscanf(text.substr(0, eol).c_str(), "%d %d %d %d %d %ld %ld %d", &won, &r.animalsUsed, &r.animalsGiven,
-                    &r.score, &r.stars, &r.frames, &r.simulated, &r.searched) != 8)
+    if (std::sscanf(text.substr(0, eol).c_str(), "%d %d %d %d %d %ld %ld %d %d", &won, &r.animalsUsed, &r.animalsGiven,
+                    &r.score, &r.stars, &r.frames, &r.simulated, &r.searched, &r.left) != 9)
         return false;
     r.won = won != 0;
     r.script = text.substr(eol + 1);
@@ -140,8 +140,9 @@ int main(int argc, char** argv) {
         res.map = r.job.map;
         res.hard = r.job.hard;
         if (!Decode(r.text, res)) res.won = false;
+        const std::string outcome = res.won ? "won" : "LOST with " + std::to_string(res.left) + " left";
         std::printf("map %d %s: %s, animals %d/%d, score %d, stars %d, shots searched %d, %.0f game s\n", res.map,
-                    ModeName(res.hard).c_str(), res.won ? "won" : "LOST", res.animalsUsed, res.animalsGiven, res.score,
+                    ModeName(res.hard).c_str(), outcome.c_str(), res.animalsUsed, res.animalsGiven, res.score,
                     res.stars, res.searched, res.simulated / 60.0);
         std::fflush(stdout);
         results[{res.map, res.hard}] = res;

@@ -91,6 +91,11 @@ std::vector<std::string> MapCheck::Run(int map) {
                     controller->friends.size(), controller->maxScore);
     CheckMode("normal", controller->normalConfig, problems);
     CheckMode("hard", controller->hardConfig, problems);
+    // Practice maps have one mode; on the others Hard asks more of the player with what it gives.
+    const auto& normalAnimals = controller->normalConfig.animals;
+    const auto& hardAnimals = controller->hardConfig.animals;
+    if (map > 0 && (hardAnimals == normalAnimals || hardAnimals.size() > normalAnimals.size()))
+        problems.push_back("hard: the same animals as normal, or more");
     if (controller->enemies.empty() && controller->friends.empty()) problems.push_back("no enemy and no friend");
 
     GameObject& checkpoint = *controller->checkpoints.at(0);
