@@ -181,11 +181,15 @@ def piece_points():
     return points
 
 
+def target_points(lvl, points):
+    """Points of the enemies and friends alone: what a win that breaks nothing else scores."""
+    return sum(points(p[0]) for t in lvl.towers for p in t[3] if p[0].startswith(("Enemies/", "Friends/")))
+
+
 def default_stars(lvl, animals, points):
     """Star fractions from the checkpoint's make-up: any win earns one star; two and three
     stars ask for a share of the structure and animals kept back."""
-    targets = sum(points(p[0]) for t in lvl.towers for p in t[3]
-                  if p[0].startswith(("Enemies/", "Friends/")))
+    targets = target_points(lvl, points)
     rest = sum(points(p[0]) for t in lvl.towers for p in t[3]) - targets
     n = len(animals)
     total = targets + rest + POINTS_PER_ANIMAL * n
@@ -215,11 +219,18 @@ def max_score(lvl, animals, points):
     return sum(points(p[0]) for t in lvl.towers for p in t[3]) + POINTS_PER_ANIMAL * len(animals)
 
 
-def fitted_stars(base, score, total):
-    """Three stars at what the solver reached (so they can be had, and only by playing that well), one
-    star for any win, two half way."""
+def fitted_stars(base, score, total, bare):
+    """Three stars at what the solver reached (so they can be had, and only by playing that well), but
+    always above a bare win (every animal spent, nothing broken but the targets), so they are never free;
+    where the solver's own win was bare, they ask a little more than it. One star for any win, two half
+    way."""
     reached = score / total
-    f2 = round(min(0.95, 0.97 * reached), 3)
+    floor = bare / total
+    if reached - floor > 0.01:
+        f2 = max(0.97 * reached, (floor + reached) / 2)
+    else:
+        f2 = floor + 0.01
+    f2 = round(min(0.95, f2), 3)
     f0 = min(base[0], round(f2 * 0.6, 3))
     f1 = round((f0 + f2) / 2, 3)
     if not (0 < f0 < f1 < f2 <= 1):
@@ -279,10 +290,11 @@ def build_map(lvl, points, scores):
     centre = ((left + right) / 2, height / 2 - 1.5)
     normal_stars = lvl.stars or default_stars(lvl, lvl.normal, points)
     hard_stars = lvl.hard_stars or default_stars(lvl, lvl.hard, points)
+    bare = target_points(lvl, points)
     if not lvl.stars and (lvl.number, "normal") in scores:
-        normal_stars = fitted_stars(normal_stars, scores[(lvl.number, "normal")], max_score(lvl, lvl.normal, points))
+        normal_stars = fitted_stars(normal_stars, scores[(lvl.number, "normal")], max_score(lvl, lvl.normal, points), bare)
     if not lvl.hard_stars and (lvl.number, "hard") in scores:
-        hard_stars = fitted_stars(hard_stars, scores[(lvl.number, "hard")], max_score(lvl, lvl.hard, points))
+        hard_stars = fitted_stars(hard_stars, scores[(lvl.number, "hard")], max_score(lvl, lvl.hard, points), bare)
     ground_w = max(80, int(width * 2.5))
     return {
         "name": f"Map {lvl.number}",
