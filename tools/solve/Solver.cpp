@@ -13,6 +13,7 @@
 #include "AppLoop.h"
 #include "AppOptions.h"
 #include "GameStart.h"
+#include "Pipe.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
 #include "animals/Bird.h"
@@ -249,19 +250,13 @@ std::string InCopy(Body body) {
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        const std::string text = body();
-        for (size_t off = 0; off < text.size();) {
-            const ssize_t n = write(fds[1], text.data() + off, text.size() - off);
-            if (n <= 0) break;
-            off += static_cast<size_t>(n);
-        }
+        WriteAll(fds[1], body());
         _exit(0);
     }
     close(fds[1]);
     std::string text;
     if (pid > 0) {
-        char buf[4096];
-        for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+        text = ReadAll(fds[0]);
         waitpid(pid, nullptr, 0);
     }
     close(fds[0]);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Pipe.h"
 #include "Solver.h"
 #include "platform/Log.h"
 #include "platform/PlatformComponents.h"
@@ -118,11 +119,7 @@ int main(int argc, char** argv) {
                 const std::string text = (!replay.empty() && !std::filesystem::exists(script))
                                              ? Encode(SolveResult{})
                                              : Encode(SolveMap(job.map, job.hard, dir, script, angleStep));
-                for (size_t off = 0; off < text.size();) {
-                    const ssize_t n = write(fds[1], text.data() + off, text.size() - off);
-                    if (n <= 0) break;
-                    off += static_cast<size_t>(n);
-                }
+                WriteAll(fds[1], text);
                 _exit(0);
             }
             close(fds[1]);
@@ -131,8 +128,7 @@ int main(int argc, char** argv) {
         // Drain the first worker to the end; the others keep working meanwhile.
         Running r = running.front();
         running.erase(running.begin());
-        char buf[4096];
-        for (ssize_t n; (n = read(r.fd, buf, sizeof buf)) > 0;) r.text.append(buf, static_cast<size_t>(n));
+        r.text = ReadAll(r.fd);
         close(r.fd);
         while (waitpid(-1, nullptr, WNOHANG) > 0) {
         }
