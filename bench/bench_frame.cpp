@@ -1,6 +1,6 @@
 // One steady frame of a busy scene: 1,000 objects, 200 with Update, 50 running tweens, 50 routines and a
 // channel pushed every frame. Counters: frame_us (mean wall time of Frame) and allocs_per_frame (heap
-// allocations inside Frame, counted by the global operator new below; must stay 0).
+// allocations inside Frame, counted by the allocation counter; must stay 0).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -8,48 +8,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "AllocationCounter.h"
 #include "platform/Engine.h"
 #include "platform/IColorTarget.h"
 #include "platform/Subject.h"
 #include "platform/Tween.h"
 #include "platform/TweenSequence.h"
-
-namespace {
-std::atomic<uint64_t> allocations{0};
-
-void* Allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 Subject<int>* tick = nullptr;
@@ -140,11 +104,11 @@ void BM_Frame(benchmark::State& state) {
     int64_t frames = 0;
     double seconds = 0;
     for (auto _ : state) {
-        const uint64_t before = allocations.load(std::memory_order_relaxed);
+        const uint64_t before = HeapAllocations();
         const auto start = std::chrono::steady_clock::now();
         engine.Frame(1.0f / 60);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        allocs += allocations.load(std::memory_order_relaxed) - before;
+        allocs += HeapAllocations() - before;
         ++frames;
     }
     state.counters["frame_us"] = benchmark::Counter(seconds * 1e6 / static_cast<double>(frames));

@@ -15,32 +15,12 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Collision2D.h"
 #include "platform/Engine.h"
 #include "platform/Physics2D.h"
 #include "platform/Rigidbody2D.h"
-
-// Allocation counting: operator new for our code, malloc for Box2D (which allocates with malloc).
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-extern "C" void* __libc_malloc(size_t);
-extern "C" void* malloc(size_t n) {
-    if (counting) ++allocations;
-    return __libc_malloc(n);
-}
-void* operator new(size_t n) {
-    if (counting) ++allocations;
-    if (void* p = __libc_malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 constexpr int kColumns = 10, kRows = 20;  // 200 pieces
@@ -137,12 +117,12 @@ void BM_PhysicsStep(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     double oursSeconds = 0, rawSeconds = 0;
     long steps = 0;
-    allocations = 0;
+    uint64_t allocations = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        counting = true;
+        const uint64_t before = HeapAllocations();
         for (int i = 0; i < kBlock; ++i) physics.FixedStep(kDt);
-        counting = false;
+        allocations += HeapAllocations() - before;
         const auto t1 = Clock::now();
         for (int i = 0; i < kBlock; ++i) raw.Step(kDt, 8, 3);
         const auto t2 = Clock::now();

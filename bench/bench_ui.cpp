@@ -2,7 +2,7 @@
 // grid items sized by a fitter, a world and an interface skeleton looping, and music playing through a
 // mixer group. BM_InterfaceIdle runs frames with no touch, BM_InterfaceDrag with a finger dragging the
 // list every frame. Counters: frame_us (mean wall time of Frame) and allocs_per_frame (heap allocations
-// inside Frame, counted by the global operator new below; goal 0).
+// inside Frame, counted by the allocation counter; goal 0).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -14,6 +14,7 @@
 #include <new>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -29,31 +30,6 @@
 #include "platform/SkeletonAnimation.h"
 #include "platform/SkeletonGraphic.h"
 #include "platform/Text.h"
-
-namespace {
-std::atomic<uint64_t> allocations{0};
-
-void* Allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 namespace fs = std::filesystem;
@@ -167,11 +143,11 @@ void Measure(benchmark::State& state, bool drag) {
     int64_t frames = 0;
     double seconds = 0;
     for (auto _ : state) {
-        const uint64_t before = allocations.load(std::memory_order_relaxed);
+        const uint64_t before = HeapAllocations();
         const auto start = std::chrono::steady_clock::now();
         step();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        allocs += allocations.load(std::memory_order_relaxed) - before;
+        allocs += HeapAllocations() - before;
         ++frames;
     }
     state.counters["frame_us"] = benchmark::Counter(seconds * 1e6 / static_cast<double>(frames));
