@@ -1,6 +1,7 @@
 #include "AppLoop.h"
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 AppLoop::AppLoop(Engine& engine, const AppOptions& options) : engine_(engine), options_(options) {}
 
@@ -47,4 +48,12 @@ bool AppLoop::Tick(ScriptHost& host, float realSeconds) {
     // Without a frame limit a headless run lasts as long as its script.
     if (options_.headless && !options_.frames && player_ && player_->finished()) return false;
     return true;
+}
+
+int AppLoop::Finish(ScriptHost& host) {
+    if (options_.screenshotFile.empty()) return 0;
+    std::string error;
+    if (host.Screenshot(options_.screenshotFile, error)) return 0;
+    Log::Error("screenshot: " + error);
+    return 1;
 }

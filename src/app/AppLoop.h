@@ -23,6 +23,10 @@ public:
     // Returns false once the run is over: --frames reached, quit, or a headless script played out.
     bool Tick(ScriptHost& host, float realSeconds);
 
+    // End of the run: writes the --screenshot picture if one was asked for. The process exit status:
+    // 1 when that failed.
+    int Finish(ScriptHost& host);
+
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
     void RequestQuit();

@@ -305,13 +305,5 @@ int DesktopFrontEnd::Run() {
     runSeconds_ = Now() - start;
     recorder_.SetFrame(loop_.frame());
     recorder_.Close();
-    int status = 0;
-    if (!options_.screenshotFile.empty()) {
-        std::string error;
-        if (!Screenshot(options_.screenshotFile, error)) {
-            Log::Error("screenshot: " + error);
-            status = 1;
-        }
-    }
-    return status;
+    return loop_.Finish(*this);
 }

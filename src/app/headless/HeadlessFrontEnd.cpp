@@ -68,13 +68,5 @@ int HeadlessFrontEnd::Run() {
     const float step = 1.0f / 60.0f;
     while (loop_.Tick(*this, step)) {
     }
-    int status = 0;
-    if (!options_.screenshotFile.empty()) {
-        std::string error;
-        if (!Screenshot(options_.screenshotFile, error)) {
-            Log::Error("screenshot: " + error);
-            status = 1;
-        }
-    }
-    return status;
+    return loop_.Finish(*this);
 }
