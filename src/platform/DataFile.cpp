@@ -49,10 +49,10 @@ std::optional<std::string> DataFile::Read(const std::string& path, std::string* 
     return text.str();
 }
 
-bool DataFile::WriteAtomically(const std::string& path, const std::string& text, std::string* error) {
+bool DataFile::WriteAtomically(const std::string& path, const std::string& text, std::string* error, int mode) {
     MakeParent(path);
     const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) {
         SetError(error, temp + ": " + std::strerror(errno));
         return false;
@@ -67,6 +67,13 @@ bool DataFile::WriteAtomically(const std::string& path, const std::string& text,
         SetError(error, path + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
+    }
+    // The rename itself is only durable once the folder's entry is on disk.
+    const std::string dir = fs::path(path).parent_path().string();
+    const int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
     return true;
 }

@@ -1,12 +1,7 @@
 #include "platform/Settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -17,6 +12,7 @@
 #include <variant>
 
 #include "platform/Clock.h"
+#include "platform/DataFile.h"
 #include "platform/Log.h"
 #include "platform/ProcessReset.h"
 
@@ -24,45 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 using Value = std::variant<int, float, std::string>;
-
-// Temporary file, flush to disk, rename over the old file, then sync the directory entry.
-bool WriteAtomically(const std::string& path, const std::string& text, std::string& error) {
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        error = std::strerror(errno);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    const std::string dir = fs::path(path).parent_path().string();
-    const int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
-}
 
 // A free name beside the file, so an earlier moved-aside copy is never overwritten.
 std::string AsideName(const std::string& path) {
@@ -283,8 +240,8 @@ bool Settings::Save() {
     std::lock_guard lock(impl_->mutex);
     if (impl_->path.empty() || !impl_->dirty) return true;
     std::string error;
-    if (!WriteAtomically(impl_->path, impl_->Json(), error)) {
-        Log::Error("settings: cannot write " + impl_->path + ": " + error);
+    if (!DataFile::WriteAtomically(impl_->path, impl_->Json(), &error)) {
+        Log::Error("settings: cannot write " + error);
         return false;
     }
     impl_->dirty = false;
@@ -305,8 +262,8 @@ std::string Settings::ToJson() const {
 
 bool Settings::WriteJson(const std::string& path) const {
     std::string error;
-    if (!WriteAtomically(path, ToJson(), error)) {
-        Log::Error("settings: cannot write " + path + ": " + error);
+    if (!DataFile::WriteAtomically(path, ToJson(), &error)) {
+        Log::Error("settings: cannot write " + error);
         return false;
     }
     return true;

@@ -1,15 +1,11 @@
 #include "sdk/core/VFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 
+#include "platform/DataFile.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "sdk/core/SdkCoreState.h"
@@ -31,28 +27,6 @@ std::optional<std::string>& CachedPath() {
 std::mutex& WriteMutex() {
     static std::mutex m;
     return m;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-void SyncDirectory(const fs::path& dir) {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 }  // namespace
 
@@ -84,18 +58,11 @@ std::string VFile::GetFilePath() const {
 bool VFile::Save(const std::string& text) const {
     if (PersistentDataPath().empty()) return false;
     std::lock_guard guard(WriteMutex());
-    const fs::path path = GetFilePath();
-    const fs::path temp = path.string() + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-    if (fd >= 0 && ::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        Log::Warning("SDK file not written: " + path.string() + ": " + std::strerror(errno));
-        ::unlink(temp.c_str());
+    std::string error;
+    if (!DataFile::WriteAtomically(GetFilePath(), text, &error, 0644)) {
+        Log::Warning("SDK file not written: " + error);
         return false;
     }
-    SyncDirectory(path.parent_path());
     return true;
 }
 
