@@ -6,11 +6,13 @@ void Input::Latch() {
     down_ = up_ = false;
     lastPosition_ = position_;
     // A press and release inside one frame still count as both; a second press waits for the next frame
-    // so a quick double tap is seen as two taps.
+    // so a quick double tap is seen as two taps, and so does a move after a press, so the frame of the
+    // press sees where the finger went down.
     size_t used = 0;
     for (; used < queued_.size(); ++used) {
         const PointerEvent& e = queued_[used];
         if (e.kind == EventKind::Down && (down_ || up_)) break;
+        if (e.kind == EventKind::Move && down_) break;
         position_ = e.position;
         if (e.kind == EventKind::Down) {
             down_ = true;

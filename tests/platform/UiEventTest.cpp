@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/Input.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +53,41 @@ private:
         Frames(1);
     }
 };
+
+// Events queued between two frames, and what each following frame reads.
+TEST(InputLatch, EachFrameSeesOneConsistentPointerState) {
+    using K = Input::EventKind;
+    struct Seen {
+        bool down, held, up;
+        Vector2 at;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Input::PointerEvent> events;
+        std::vector<Seen> frames;
+    };
+    const Vector2 a{10, 10}, b{50, 20};
+    const std::vector<Case> cases{
+        {"press and release", {{K::Down, a}, {K::Up, a}}, {{true, false, true, a}}},
+        {"press then drag: the press frame keeps the press point", {{K::Down, a}, {K::Move, b}},
+         {{true, true, false, a}, {false, true, false, b}}},
+        {"double tap: the second press waits", {{K::Down, a}, {K::Up, a}, {K::Down, b}, {K::Up, b}},
+         {{true, false, true, a}, {true, false, true, b}}},
+        {"a release without a press is ignored", {{K::Up, a}}, {{false, false, false, a}}},
+    };
+    for (const Case& c : cases) {
+        Input input;
+        for (const auto& e : c.events) input.QueuePointer(e.kind, e.position);
+        for (size_t f = 0; f < c.frames.size(); ++f) {
+            input.Latch();
+            const Seen& want = c.frames[f];
+            EXPECT_EQ(input.pointerDown(), want.down) << c.name << ", frame " << f;
+            EXPECT_EQ(input.pointerHeld(), want.held) << c.name << ", frame " << f;
+            EXPECT_EQ(input.pointerUp(), want.up) << c.name << ", frame " << f;
+            EXPECT_EQ(input.pointerPosition(), want.at) << c.name << ", frame " << f;
+        }
+    }
+}
 
 TEST_F(UiEventTest, ClickReachesTheTopmostButtonOnly) {
     GameObject& canvas = ui.Canvas();
