@@ -19,7 +19,15 @@ float CanvasScaleMatch::MatchFor(float r) const {
     return std::clamp(m, std::min(matchRange.x, matchRange.y), std::max(matchRange.x, matchRange.y));
 }
 
-void CanvasScaleMatch::Awake() {
+void CanvasScaleMatch::Awake() { Fit(); }
+
+void CanvasScaleMatch::Update() {
+    if (Screen::width() != fittedWidth_ || Screen::height() != fittedHeight_) Fit();
+}
+
+void CanvasScaleMatch::Fit() {
+    fittedWidth_ = Screen::width();
+    fittedHeight_ = Screen::height();
     if (CanvasScaler* s = scaler.Get())
-        s->SetMatchWidthOrHeight(MatchFor(static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, Screen::width()))));
+        s->SetMatchWidthOrHeight(MatchFor(static_cast<float>(fittedHeight_) / static_cast<float>(std::max(1, fittedWidth_))));
 }

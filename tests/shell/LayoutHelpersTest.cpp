@@ -28,6 +28,10 @@ TEST_F(LayoutHelpersTest, CanvasMatchFollowsTheScreenShape) {
     live.scaler = &scaler;
     m.SetActive(true);
     EXPECT_NEAR(scaler.matchWidthOrHeight(), 0.56f, 0.01f);
+    // A turned screen refits at the next frame.
+    Screen::SetSize(1920, 1080);
+    Frames(1);
+    EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight(), 0);
     Screen::Reset();
 }
 
