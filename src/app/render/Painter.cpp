@@ -32,12 +32,13 @@ void Painter::Clear(Color colour) {
     clips_.clear();
 }
 
-void Painter::Triangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
-                        const std::vector<int>& indices, Color colour) {
+void Painter::Triangles(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                        Color colour) {
     if (vertices.empty() || colour.a <= 0) return;
     SDL_Color c = ToSdl(colour);
-    std::vector<SDL_Vertex> out;
-    out.reserve(vertices.size());
+    // Drawing happens on the main thread only; the buffer keeps its capacity between calls.
+    static std::vector<SDL_Vertex> out;
+    out.clear();
     for (const Vertex& v : vertices) {
         SDL_Vertex s;
         s.position = {v.position.x, static_cast<float>(height_) - v.position.y};
@@ -95,21 +96,21 @@ void Painter::Quad(SDL_Texture* texture, const Vector2 corners[4], Vector2 uv0, 
     // Upright pictures are blitted: the software renderer's textured triangles skew along the diagonal.
     if (BlitAxisAligned(texture, corners, uv0, uv1, colour)) return;
     // Texture v grows downwards: the bottom edge takes uv0.y, the top edge uv1.y.
-    std::vector<Vertex> v{{corners[0], {uv0.x, uv0.y}},
-                          {corners[1], {uv1.x, uv0.y}},
-                          {corners[2], {uv1.x, uv1.y}},
-                          {corners[3], {uv0.x, uv1.y}}};
-    static const std::vector<int> kIndices{0, 1, 2, 0, 2, 3};
+    const Vertex v[4] = {{corners[0], {uv0.x, uv0.y}},
+                         {corners[1], {uv1.x, uv0.y}},
+                         {corners[2], {uv1.x, uv1.y}},
+                         {corners[3], {uv0.x, uv1.y}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     Triangles(texture, v, kIndices, colour);
 }
 
 void Painter::FillConvex(const std::vector<Vector2>& points, Color colour) {
     if (points.size() < 3) return;
-    std::vector<Vertex> v;
-    std::vector<int> idx;
-    for (const Vector2& p : points) v.push_back({p, {0.5f, 0.5f}});
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
-    Triangles(nullptr, v, idx, colour);
+    fanVertices_.clear();
+    fanIndices_.clear();
+    for (const Vector2& p : points) fanVertices_.push_back({p, {0.5f, 0.5f}});
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) fanIndices_.insert(fanIndices_.end(), {0, i, i + 1});
+    Triangles(nullptr, fanVertices_, fanIndices_, colour);
 }
 
 void Painter::Line(Vector2 a, Vector2 b, float thickness, Color colour) {

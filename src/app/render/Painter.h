@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "platform/Vec.h"
@@ -29,7 +30,7 @@ public:
     // corners: bottom left, bottom right, top right, top left. uv0 is the bottom-left texture coordinate,
     // uv1 the top-right one, so a flipped draw passes them swapped.
     void Quad(SDL_Texture* texture, const Vector2 corners[4], Vector2 uv0, Vector2 uv1, Color colour);
-    void Triangles(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+    void Triangles(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                    Color colour);
     // A convex polygon as a fan, flat colour.
     void FillConvex(const std::vector<Vector2>& points, Color colour);
@@ -50,4 +51,7 @@ private:
     int width_, height_;
     SDL_Texture* white_ = nullptr;
     std::vector<Rect> clips_;
+    // Reused from shape to shape, so drawing allocates nothing once they have grown.
+    std::vector<Vertex> fanVertices_;
+    std::vector<int> fanIndices_;
 };
