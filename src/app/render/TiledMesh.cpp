@@ -56,9 +56,12 @@ void DrawTiledMesh(Painter& painter, SDL_Texture* texture, const std::vector<Vec
             for (const Vertex& v : poly) centre += v.position;
             centre = centre / static_cast<float>(poly.size());
             for (const Vertex& v : poly) {
-                // Pieces grow by half a pixel so the rasteriser leaves no hairline gaps between them,
+                // Pieces grow by half a pixel along each axis so the rasteriser leaves no hairline gaps
+                // between them (growing along the way from the centre barely widens a tall, thin piece),
                 // then go into one repeat, flipped: SDL's v runs down from the top of the texture.
-                Vector2 grow = (v.position - centre).normalized() * 0.5f;
+                const Vector2 away = v.position - centre;
+                const Vector2 grow{away.x > 0 ? 0.5f : away.x < 0 ? -0.5f : 0.0f,
+                                   away.y > 0 ? 0.5f : away.y < 0 ? -0.5f : 0.0f};
                 out.push_back({v.position + grow, {(v.uv.x - cu) / su, 1.0f - (v.uv.y - cv) / sv}});
             }
             for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k)
