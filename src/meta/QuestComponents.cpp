@@ -1,0 +1,5 @@
+#include "meta/MetaComponents.h"
+
+#include "platform/ComponentRegistry.h"
+
+void RegisterQuestComponents() {}
