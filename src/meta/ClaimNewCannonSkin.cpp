@@ -2,12 +2,28 @@
 
 #include "core/GameManager.h"
 #include "data/DataManager.h"
+#include "meta/ListSkinCannonInShop.h"
+#include "meta/ShopPanel.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Image.h"
 #include "platform/SkeletonGraphic.h"
 #include "shell/UIManager.h"
+
+namespace {
+// The launcher-skin list sits at child path 1/0/0 of the shop's launcher-skin page.
+ListSkinCannonInShop* CannonSkinList(const ShopPanel& shop) {
+    const GameObject* page = shop.cannonSkinPage.Get();
+    if (!page) return nullptr;
+    const Transform* node = &page->transform();
+    for (int index : {1, 0, 0}) {
+        if (node->childCount() <= index) return nullptr;
+        node = node->GetChild(index);
+    }
+    return node->gameObject().GetComponent<ListSkinCannonInShop>();
+}
+}  // namespace
 
 void ClaimNewCannonSkin::Fields(FieldVisitor& visitor) {
     visitor.Field("launcherGraphic", launcherGraphic);
@@ -27,8 +43,14 @@ void ClaimNewCannonSkin::Awake() {
     if (goToShopButton)
         goToShopButton->onClick.AddListener(*this, [this] {
             Hide();
-            UIManager::Instance()->SetActiveQuest(false);
-            UIManager::Instance()->SetActiveShop(true);
+            UIManager* ui = UIManager::Instance();
+            ui->SetActiveQuest(false);
+            ui->SetActiveShop(true);
+            // The skin still has to be claimed: open the shop on it.
+            ShopPanel* shop = ui->shopPanel ? ui->shopPanel->GetComponent<ShopPanel>() : nullptr;
+            if (!shop) return;
+            shop->OpenCannonSkinPage();
+            if (ListSkinCannonInShop* list = CannonSkinList(*shop)) list->ScrollTo(idSkin);
         });
 }
 

@@ -10,6 +10,7 @@
 #include "core/RatePrompt.h"
 #include "data/DataManager.h"
 #include "meta/ClaimNewCannonSkin.h"
+#include "meta/GetNewSkinPanel.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/FieldVisitor.h"

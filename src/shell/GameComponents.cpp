@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "launcher/LauncherComponents.h"
 #include "meta/ButtonCoin.h"
+#include "meta/MetaComponents.h"
 #include "meta/ClaimNewCannonSkin.h"
 #include "meta/ClaimNewSkinPanel.h"
 #include "platform/ComponentRegistry.h"
@@ -84,6 +85,10 @@ void RegisterGameComponents() {
     RegisterAnimalComponents();
     // meta
     ComponentRegistry::Register<ButtonCoin>();
+    RegisterShopComponents();
+    RegisterSkinComponents();
+    RegisterQuestComponents();
+    RegisterSpinComponents();
     ComponentRegistry::Register<ClaimNewSkinPanel>();
     ComponentRegistry::Register<ClaimNewCannonSkin>();
     // screens

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "meta/ClaimNewCannonSkin.h"
 #include "meta/ClaimNewSkinPanel.h"
+#include "meta/GetNewSkinPanel.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Settings.h"
 #include "powerups/UnlockPanel.h"
@@ -168,7 +169,7 @@ void UIManager::ShowComic() {
     if (comicPanel) comicPanel->gameObject().SetActive(true);
 }
 
-void UIManager::ShowGetNewSkin() { SetActive(getNewSkinPanel, true); }
+void UIManager::ShowGetNewSkin() { SetActive(getNewSkinPanel.Get(), true); }
 
 std::string UIManager::Mark(const char* prefix, int map, LevelLogResult first, LevelLogResult again) {
     const std::string key = prefix + std::to_string(map);

@@ -11,6 +11,7 @@
 
 class ClaimNewCannonSkin;
 class ClaimNewSkinPanel;
+class GetNewSkinPanel;
 class Button;
 class ComicPanel;
 class ContinuePanel;
@@ -58,7 +59,7 @@ public:
     Ref<GameObject> shopPanel;
     Ref<GameObject> unlockPanel;
     Ref<GameObject> tutorialPanel;  // carries the TutorialPanel
-    Ref<GameObject> getNewSkinPanel;
+    Ref<GetNewSkinPanel> getNewSkinPanel;
     Ref<ClaimNewSkinPanel> claimNewSkinPanel;
     Ref<ClaimNewCannonSkin> claimNewCannonSkin;
     Ref<RateUsPanel> rateUsPanel;

@@ -400,6 +400,9 @@ def generate():
     save('UI/Panels/panel_inner', panel_inner())
     save('UI/Panels/ribbon', ribbon())
     save('UI/Panels/overlay', overlay())
+    # Copies that the quest panel draws nine-sliced (borders in their .sprite.json beside them).
+    save('UI/Quest/window', panel('#fff4dc', '#ffb84a'))
+    save('UI/Quest/plate', panel_inner())
     for name, col in BUTTON_COLOURS.items():
         save('UI/Buttons/%s_round' % name, button_round(col))
         save('UI/Buttons/%s_wide' % name, button_wide(col))
