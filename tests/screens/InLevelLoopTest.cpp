@@ -157,6 +157,9 @@ TEST_F(InLevelLoop, PastTheFirstMapsTheWinScreenLeadsToTheLevelList) {
     Settings::Current().SetInt("KEY_DATA_MAP", 5);
     ASSERT_TRUE(Play(1));
     ASSERT_TRUE(WinAndWaitForButtons());
+    // Past the first maps a claimable quest (the day's login) opens the quest panel over the win screen.
+    ASSERT_TRUE(RunUntil([&] { return Open("QuestPanel"); }, 2));
+    Click("QuestPanel/window/closeButton");
     ASSERT_TRUE(Open("WinPanel/window/buttonsGroup/homeButton"));
     Click("WinPanel/window/buttonsGroup/homeButton");
     ASSERT_TRUE(RunUntil([&] { return !Open("WinPanel"); }, 6));
@@ -191,6 +194,9 @@ TEST_F(InLevelLoop, OutOfAnimalsTheChooserOffersOneAnimalOnceThenTheMapIsLost) {
     Click("ContinuePanelVer2/window/gorillaOffer/offerButton");
     EXPECT_EQ(notices.back(), "Not enough coin !");
     EXPECT_TRUE(Open("ContinuePanelVer2"));
+    ASSERT_TRUE(Open("ShopPanel"));
+    Click("ShopPanel/closeButton");
+    EXPECT_FALSE(Open("ShopPanel"));
     game().SetCoin(600);
     Click("ContinuePanelVer2/window/gorillaOffer/offerButton");
     EXPECT_FALSE(Open("ContinuePanelVer2"));

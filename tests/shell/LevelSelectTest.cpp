@@ -302,6 +302,8 @@ TEST_F(LevelSelect, AWonMapGoesBackToTheListWithTheNextLevelOpen) {
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), sound), sounds.end()) << sound.first;
     GameObject& toList = At("WinPanel/window/buttonsGroup/homeButton");
     ASSERT_TRUE(runUntil([&] { return toList.activeInHierarchy(); }, 10));
+    // The day's login quest can be claimed: its panel opened over the win screen; the player closes it.
+    if (At("QuestPanel").activeSelf()) Click("QuestPanel/window/closeButton");
     Click(toList);
     ASSERT_TRUE(runUntil([&] { return panel->gameObject().activeSelf(); }, 10));
     Frames(1);
