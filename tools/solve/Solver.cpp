@@ -27,6 +27,7 @@
 #include "platform/LocalServices.h"
 #include "platform/Physics2D.h"
 #include "platform/Settings.h"
+#include "powerups/ClaimPowerupPanel.h"
 #include "render/Fonts.h"
 #include "render/TextLook.h"
 #include "sdk/analytics/SdkBootstrap.h"
@@ -38,6 +39,9 @@ namespace {
 
 constexpr float kStep = 1.0f / 60;
 constexpr int kAnimalLayer = 10;
+// The close button of the powerup offer at a map's start, by scene path.
+constexpr const char* kOfferPanel = "Canvas/ClaimPowerupPanel";
+constexpr const char* kOfferClose = "Canvas/ClaimPowerupPanel/closeButton";
 // Below this an animal has fallen past the end of the ground and never lands.
 constexpr float kBelowGround = -3;
 // Where the finger aims and taps, in reference pixels: clear of the HUD along the top and bottom.
@@ -109,10 +113,26 @@ public:
         return !(last && last->canSkillAfterCollision && last->canUseSkill);
     }
 
+    // The powerup offer that opens with the HUD holds the launcher; a player closes it as soon as its
+    // close button is there.
+    void CloseOffer() {
+        GameObject* panel = engine_.scene().Find(kOfferPanel);
+        if (!panel || !panel->activeInHierarchy()) return;
+        const ClaimPowerupPanel* offer = panel->GetComponent<ClaimPowerupPanel>();
+        if (!offer || !offer->canClose) return;
+        ScriptStep step;
+        step.kind = ScriptStep::Kind::Click;
+        step.text = kOfferClose;
+        ScriptPlayer player({step});
+        player.BeforeFrame(engine_, host_);
+        steps_.push_back({loop_.frame(), step.kind, 0, 0});
+    }
+
     bool WaitReady(long maxFrames) {
         long steady = 0;
         for (long i = 0; i < maxFrames; ++i) {
             if (game().isMapWon) return false;
+            if (game().isOverlayOpen) CloseOffer();
             steady = Ready() ? steady + 1 : 0;
             if (steady >= 20) return true;
             Frame();
@@ -216,6 +236,10 @@ public:
         for (const auto& s : steps_) {
             if (s.frame > last) out += "wait " + std::to_string(s.frame - last) + "\n";
             last = std::max(last, s.frame);
+            if (s.kind == ScriptStep::Kind::Click) {
+                out += std::string("click ") + kOfferClose + "\n";
+                continue;
+            }
             const char* verb = s.kind == ScriptStep::Kind::Down ? "down" : s.kind == ScriptStep::Kind::Up ? "up" : "move";
             out += std::string(verb) + " " + std::to_string(s.x) + " " + std::to_string(s.y) + "\n";
         }
