@@ -35,6 +35,14 @@ GameObject* SmartPool::Spawn(std::string_view path, Vector3 position, float rota
     return Spawn(Resources::Load(path), position, rotation, onSpawn);
 }
 
+void SmartPool::DespawnChildren(Transform& parent) {
+    // Taken first: despawning moves each child out from under parent.
+    std::vector<Ref<GameObject>> children;
+    for (int i = 0; i < parent.childCount(); ++i) children.emplace_back(&parent.GetChild(i)->gameObject());
+    for (const Ref<GameObject>& child : children)
+        if (child) Despawn(*child);
+}
+
 void SmartPool::Despawn(GameObject& object) {
     PoolIdentify* id = object.GetComponent<PoolIdentify>();
     if (auto pool = id ? id->pool.lock() : nullptr) {

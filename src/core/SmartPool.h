@@ -25,6 +25,8 @@ public:
     GameObject* Spawn(std::string_view path, Vector3 position, float rotation, const Pool::OnSpawn& onSpawn = nullptr);
     // Back to the pool it came from; an object no pool made is destroyed at once, with an error logged.
     void Despawn(GameObject& object);
+    // Every child of parent back to its pool (a list emptied before it is filled again).
+    void DespawnChildren(Transform& parent);
     void DespawnAll(const TemplatePtr& tpl);
 
     // The template's pool if it has one.

@@ -9,14 +9,6 @@
 #include "platform/Text.h"
 #include "shell/UIManager.h"
 
-namespace {
-ShopPanel* ShopOf(const GameObject& object) {
-    if (auto* shop = object.GetComponentInParent<ShopPanel>()) return shop;
-    UIManager* ui = UIManager::Instance();
-    return ui && ui->shopPanel ? ui->shopPanel->GetComponent<ShopPanel>() : nullptr;
-}
-}  // namespace
-
 void ButtonCannonSkinInShop::Fields(FieldVisitor& v) {
     v.Field("button", button);
     v.Field("collectedText", collectedText);
@@ -35,7 +27,7 @@ void ButtonCannonSkinInShop::OnEnable() {
 }
 
 void ButtonCannonSkinInShop::Open() {
-    ShopPanel* shop = ShopOf(gameObject());
+    ShopPanel* shop = ShopPanel::Of(gameObject());
     if (!shop) return;
     if (shop->cannonSkinPage) shop->cannonSkinPage->SetActive(true);
     if (shop->tabPages.size() > 1 && shop->tabPages[1]) shop->tabPages[1]->SetActive(false);

@@ -12,14 +12,6 @@
 #include "platform/Text.h"
 #include "shell/UIManager.h"
 
-namespace {
-ShopPanel* ShopOf(const GameObject& object) {
-    if (auto* shop = object.GetComponentInParent<ShopPanel>()) return shop;
-    UIManager* ui = UIManager::Instance();
-    return ui && ui->shopPanel ? ui->shopPanel->GetComponent<ShopPanel>() : nullptr;
-}
-}  // namespace
-
 void ButtonSkinInShop::Fields(FieldVisitor& v) {
     v.Enum("animal", animal, EnumTraits<TypeBird>::names);
     v.Field("label", label);
@@ -47,7 +39,7 @@ void ButtonSkinInShop::OnEnable() {
 }
 
 void ButtonSkinInShop::Open() {
-    ShopPanel* shop = ShopOf(gameObject());
+    ShopPanel* shop = ShopPanel::Of(gameObject());
     if (!shop) return;
     // The list reads the animal when its page opens.
     shop->selectedAnimal = animal;

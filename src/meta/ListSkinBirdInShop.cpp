@@ -15,11 +15,6 @@
 Ref<SkinOnceInShop> ListSkinBirdInShop::selectedItem;
 
 namespace {
-ShopPanel* ShopOf(const GameObject& object) {
-    if (auto* shop = object.GetComponentInParent<ShopPanel>()) return shop;
-    UIManager* ui = UIManager::Instance();
-    return ui && ui->shopPanel ? ui->shopPanel->GetComponent<ShopPanel>() : nullptr;
-}
 void ResetSelection() { ListSkinBirdInShop::selectedItem.Reset(); }
 }  // namespace
 
@@ -38,7 +33,7 @@ void ListSkinBirdInShop::Awake() {
 }
 
 void ListSkinBirdInShop::OnEnable() {
-    ShopPanel* shop = ShopOf(gameObject());
+    ShopPanel* shop = ShopPanel::Of(gameObject());
     if (shop) animal = shop->selectedAnimal;
     Fill(animal);
     if (preview && selectedItem) preview->Show(selectedItem->skin);
@@ -46,7 +41,7 @@ void ListSkinBirdInShop::OnEnable() {
 }
 
 void ListSkinBirdInShop::OnDisable() {
-    if (ShopPanel* shop = ShopOf(gameObject())) shop->closeExitsShop = true;
+    if (ShopPanel* shop = ShopPanel::Of(gameObject())) shop->closeExitsShop = true;
 }
 
 void ListSkinBirdInShop::Fill(TypeBird kind) {
@@ -65,12 +60,7 @@ void ListSkinBirdInShop::Fill(TypeBird kind) {
 }
 
 void ListSkinBirdInShop::ClearList() {
-    SmartPool* pool = SmartPool::Instance();
-    if (!pool) return;
-    std::vector<Ref<GameObject>> children;
-    for (int i = 0; i < transform().childCount(); ++i) children.emplace_back(&transform().GetChild(i)->gameObject());
-    for (const Ref<GameObject>& child : children)
-        if (child) pool->Despawn(*child);
+    if (SmartPool* pool = SmartPool::Instance()) pool->DespawnChildren(transform());
 }
 
 void ListSkinBirdInShop::OnItemSelected(SkinOnceInShop* item) {

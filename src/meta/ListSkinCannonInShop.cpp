@@ -12,14 +12,6 @@
 #include "platform/RectTransform.h"
 #include "shell/UIManager.h"
 
-namespace {
-ShopPanel* ShopOf(const GameObject& object) {
-    if (auto* shop = object.GetComponentInParent<ShopPanel>()) return shop;
-    UIManager* ui = UIManager::Instance();
-    return ui && ui->shopPanel ? ui->shopPanel->GetComponent<ShopPanel>() : nullptr;
-}
-}  // namespace
-
 void ListSkinCannonInShop::Fields(FieldVisitor& v) { v.Asset("itemTemplate", itemTemplate); }
 
 void ListSkinCannonInShop::Awake() {
@@ -33,12 +25,12 @@ void ListSkinCannonInShop::Awake() {
 }
 
 void ListSkinCannonInShop::OnEnable() {
-    if (ShopPanel* shop = ShopOf(gameObject())) shop->closeExitsShop = false;
+    if (ShopPanel* shop = ShopPanel::Of(gameObject())) shop->closeExitsShop = false;
     Fill();
 }
 
 void ListSkinCannonInShop::OnDisable() {
-    if (ShopPanel* shop = ShopOf(gameObject())) shop->closeExitsShop = true;
+    if (ShopPanel* shop = ShopPanel::Of(gameObject())) shop->closeExitsShop = true;
 }
 
 void ListSkinCannonInShop::Fill() {
@@ -54,12 +46,7 @@ void ListSkinCannonInShop::Fill() {
 }
 
 void ListSkinCannonInShop::ClearList() {
-    SmartPool* pool = SmartPool::Instance();
-    if (!pool) return;
-    std::vector<Ref<GameObject>> children;
-    for (int i = 0; i < transform().childCount(); ++i) children.emplace_back(&transform().GetChild(i)->gameObject());
-    for (const Ref<GameObject>& child : children)
-        if (child) pool->Despawn(*child);
+    if (SmartPool* pool = SmartPool::Instance()) pool->DespawnChildren(transform());
 }
 
 void ListSkinCannonInShop::ScrollTo(int idSkin) {

@@ -92,3 +92,9 @@ Routine ShopPanel::ShowCannonPageNextFrame(Ref<ShopPanel> shop) {
     SetActive(shop->tabBar, false);
     SetActive(shop->cannonSkinPage, true);
 }
+
+ShopPanel* ShopPanel::Of(const GameObject& object) {
+    if (auto* shop = object.GetComponentInParent<ShopPanel>()) return shop;
+    UIManager* ui = UIManager::Instance();
+    return ui && ui->shopPanel ? ui->shopPanel->GetComponent<ShopPanel>() : nullptr;
+}

@@ -36,6 +36,9 @@ public:
     void OpenCannonSkinPage();
     void Close();
 
+    // The shop an object of it belongs to: its parents first, else the one on the shell canvas.
+    static ShopPanel* Of(const GameObject& object);
+
 private:
     static Routine ShowCannonPageNextFrame(Ref<ShopPanel> shop);
     static void SetActive(const Ref<GameObject>& object, bool active);

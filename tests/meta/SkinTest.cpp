@@ -145,8 +145,12 @@ TEST_F(AnimalSkins, ItemsShowLockPriceOrVideoByMapAndRemoteSetting) {
         SkinOnceInShop& summer = Item(TypeOfSkin::Summer);
         EXPECT_EQ(State(summer), c.summer);
         EXPECT_EQ(State(Item(TypeOfSkin::Normal)), "open inUse");
-        if (c.summer == "locked") EXPECT_EQ(summer.lockText->text(), "UNLOCK AT LEVEL 13");
-        if (c.summer == "open buy") EXPECT_EQ(summer.priceText->text(), "1000");
+        if (c.summer == "locked") {
+            EXPECT_EQ(summer.lockText->text(), "UNLOCK AT LEVEL 13");
+        }
+        if (c.summer == "open buy") {
+            EXPECT_EQ(summer.priceText->text(), "1000");
+        }
         EXPECT_EQ(summer.nameText->text(), "Summer Monkey");
         EXPECT_EQ(summer.preview->initialSkinName(), "summer");
         Click("ShopPanel/closeButton");
