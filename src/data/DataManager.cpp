@@ -58,7 +58,7 @@ void Match(std::string_view cell, std::initializer_list<std::pair<const char*, E
 }
 
 GameManager& Game() { return *GameManager::Instance(); }
-Settings& Store() { return Settings::Current(); }
+Settings& SettingsStore() { return Settings::Current(); }
 
 constexpr int kShopOrder[] = {0, 5, 6, 8, 2, 1, 4, 10, 3, 9, 7};
 }  // namespace
@@ -260,13 +260,13 @@ void DataManager::CheckLevelCannonSkins(int level) {
 
 QuestOneDay DataManager::GetQuestOneDay() {
     if (IsQuestRefreshDue()) GenerateDailyQuests();
-    std::optional<QuestOneDay> set = QuestOneDay::FromJson(Store().GetString(kQuestSetKey));
+    std::optional<QuestOneDay> set = QuestOneDay::FromJson(SettingsStore().GetString(kQuestSetKey));
     if (set && set->Complete()) return *set;
     if (!set || set->listQuest.empty()) Log::Info("Null questOneDay 1");
     Log::Info("ResetQuest");
-    Store().DeleteKey(kQuestSetKey);
+    SettingsStore().DeleteKey(kQuestSetKey);
     GenerateDailyQuests();
-    set = QuestOneDay::FromJson(Store().GetString(kQuestSetKey));
+    set = QuestOneDay::FromJson(SettingsStore().GetString(kQuestSetKey));
     if (!set || set->listQuest.empty()) {
         Log::Info("Null questOneDay 2");
         return {};
@@ -275,8 +275,8 @@ QuestOneDay DataManager::GetQuestOneDay() {
 }
 
 bool DataManager::IsQuestRefreshDue() const {
-    if (!Store().HasKey(kQuestTimeKey)) return true;
-    const auto taken = DateTime::FromBinaryText(Store().GetString(kQuestTimeKey));
+    if (!SettingsStore().HasKey(kQuestTimeKey)) return true;
+    const auto taken = DateTime::FromBinaryText(SettingsStore().GetString(kQuestTimeKey));
     // An unreadable stamp is as good as none: draw a fresh set.
     return !taken || taken->AddHours(24) <= Clock::Now();
 }
@@ -324,14 +324,14 @@ void DataManager::GenerateDailyQuests() {
     login.typeofRewardQuest = TypeOfRewardBase::Coin;
     login.currentValueQuest = 0;
 
-    Store().SetString(kQuestTimeKey, Clock::Now().ToBinaryText());
+    SettingsStore().SetString(kQuestTimeKey, Clock::Now().ToBinaryText());
     SaveQuestOneDay(set);
     AddQuestProgress(TypeOfQuest::DailyLogin, 1);
 }
 
 void DataManager::SaveQuestOneDay(const QuestOneDay& set) {
-    Store().SetString(kQuestSetKey, set.ToJson());
-    Store().Save();
+    SettingsStore().SetString(kQuestSetKey, set.ToJson());
+    SettingsStore().Save();
 }
 
 void DataManager::AddQuestProgress(TypeOfQuest type, int amount) {

@@ -9,7 +9,7 @@
 #include "platform/Resources.h"
 
 namespace {
-std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Cache() {
+std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& ClipCache() {
     static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache;
     static const bool registered = (ProcessReset::Register(&AudioClip::ClearCache), true);
     (void)registered;
@@ -47,7 +47,7 @@ float WavLength(const std::string& file) {
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
     if (path.empty()) return nullptr;
-    auto& cache = Cache();
+    auto& cache = ClipCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::shared_ptr<const AudioClip> clip;
     if (auto file = Resources::FilePath(path, {".wav", ".ogg", ".mp3"}); !file) {
@@ -63,4 +63,4 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
     return clip;
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+void AudioClip::ClearCache() { ClipCache().clear(); }

@@ -17,7 +17,7 @@ namespace {
 using Json = nlohmann::json;
 constexpr float kSilentDb = -80, kLoudestDb = 20;
 
-double Now() { return Engine::HasCurrent() ? Time::realtimeSinceStartup() : 0.0; }
+double MixerNow() { return Engine::HasCurrent() ? Time::realtimeSinceStartup() : 0.0; }
 
 std::map<std::string, std::shared_ptr<AudioMixer>, std::less<>>& Loaded() {
     static std::map<std::string, std::shared_ptr<AudioMixer>, std::less<>> loaded;
@@ -134,7 +134,7 @@ bool AudioMixer::SetFloat(const std::string& name, float decibels) {
 bool AudioMixer::GetFloat(const std::string& name, float& decibels) const {
     auto it = parameters_.find(name);
     if (it == parameters_.end()) return false;
-    decibels = it->second.set ? *it->second.set : it->second.Mixed(Now());
+    decibels = it->second.set ? *it->second.set : it->second.Mixed(MixerNow());
     return true;
 }
 
@@ -160,7 +160,7 @@ float AudioMixer::GroupGain(const std::string& group) const {
 bool AudioMixer::TransitionToSnapshot(const std::string& name, float seconds) {
     auto it = snapshots_.find(name);
     if (it == snapshots_.end()) return false;
-    const double now = Now();
+    const double now = MixerNow();
     for (auto& [param, db] : it->second) {
         Parameter& p = parameters_[param];
         p.from = p.Mixed(now);

@@ -59,14 +59,14 @@ float In(Ease e, float t) {
     }
 }
 
-const char* const kNames[] = {
+const char* const kEaseNames[] = {
     "Linear",    "InSine",     "OutSine",     "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
     "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
     "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
     "InOutCirc", "InBack",     "OutBack",     "InOutBack", "InElastic", "OutElastic", "InOutElastic",
     "InBounce",  "OutBounce",  "InOutBounce",
 };
-static_assert(std::size(kNames) == static_cast<size_t>(Ease::InOutBounce) + 1);
+static_assert(std::size(kEaseNames) == static_cast<size_t>(Ease::InOutBounce) + 1);
 }  // namespace
 
 float EaseValue(Ease ease, float t) {
@@ -87,12 +87,12 @@ float EaseValue(Ease ease, float t) {
 
 const char* EaseName(Ease ease) {
     const auto i = static_cast<size_t>(ease);
-    return i < std::size(kNames) ? kNames[i] : "Linear";
+    return i < std::size(kEaseNames) ? kEaseNames[i] : "Linear";
 }
 
 bool ParseEase(std::string_view name, Ease& out) {
-    for (size_t i = 0; i < std::size(kNames); ++i)
-        if (name == kNames[i]) {
+    for (size_t i = 0; i < std::size(kEaseNames); ++i)
+        if (name == kEaseNames[i]) {
             out = static_cast<Ease>(i);
             return true;
         }

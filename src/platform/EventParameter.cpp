@@ -6,7 +6,7 @@
 #include "platform/Clock.h"
 
 namespace {
-std::string Text(const std::variant<std::string, int64_t, double>& value) {
+std::string ValueText(const std::variant<std::string, int64_t, double>& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
     if (const auto* integer = std::get_if<int64_t>(&value)) return std::to_string(*integer);
     char buffer[32];
@@ -17,7 +17,7 @@ std::string Text(const std::variant<std::string, int64_t, double>& value) {
 
 std::string DescribeEvent(const std::string& name, const EventParameters& parameters) {
     std::string line = name;
-    for (const EventParameter& p : parameters) line += " " + p.name + "=" + Text(p.value);
+    for (const EventParameter& p : parameters) line += " " + p.name + "=" + ValueText(p.value);
     return line;
 }
 

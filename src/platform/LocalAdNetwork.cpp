@@ -12,7 +12,7 @@
 #include "platform/Text.h"
 
 namespace {
-enum Slot { kInterstitial = 0, kRewarded = 1, kBanner = 2 };
+enum AdSlot { kInterstitial = 0, kRewarded = 1, kBanner = 2 };
 constexpr const char* kUnitNames[] = {"interstitial", "rewarded_video", "banner"};
 
 struct Load {
@@ -21,7 +21,7 @@ struct Load {
     int attempts = 0;
 };
 
-double Now() { return Engine::HasCurrent() ? Time::realtimeSinceStartup() : 0; }
+double AdNow() { return Engine::HasCurrent() ? Time::realtimeSinceStartup() : 0; }
 
 bool Draw(double chance) {
     if (chance >= 1) return true;
@@ -71,7 +71,7 @@ struct LocalAdNetwork::State : std::enable_shared_from_this<State> {
         }
         EnsureTicker();
         loads[slot].phase = Load::Phase::Loading;
-        loads[slot].doneAt = Now() + config.loadSeconds;
+        loads[slot].doneAt = AdNow() + config.loadSeconds;
     }
 
     void FinishLoad(int slot) {
@@ -97,12 +97,12 @@ struct LocalAdNetwork::State : std::enable_shared_from_this<State> {
         if (slot == kRewarded) {
             // The network keeps trying for rewarded videos by itself; availability stays false meanwhile.
             load.phase = Load::Phase::Loading;
-            load.doneAt = Now() + config.rewardedRetrySeconds;
+            load.doneAt = AdNow() + config.rewardedRetrySeconds;
         }
     }
 
     void Tick() {
-        const double now = Now();
+        const double now = AdNow();
         for (int slot = 0; slot < 3; ++slot)
             if (loads[slot].phase == Load::Phase::Loading && now >= loads[slot].doneAt) FinishLoad(slot);
         if (showing < 0 || paused) return;

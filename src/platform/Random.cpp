@@ -26,16 +26,16 @@ struct Pcg32 {
     }
 };
 
-std::mutex mutex;
+std::mutex randomMutex;
 Pcg32 generator;
 bool ready = false;
 
 void ResetRandom() {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(randomMutex);
     generator.Seed(Random::kDefaultSeed);
 }
 
-// Called with the mutex held.
+// Called with randomMutex held.
 Pcg32& Generator() {
     if (!ready) {
         ready = true;
@@ -56,19 +56,19 @@ uint32_t Below(Pcg32& g, uint32_t bound) {
 }  // namespace
 
 uint32_t Random::NextUInt() {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(randomMutex);
     return Generator().Next();
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     const auto span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(randomMutex);
     return static_cast<int>(static_cast<int64_t>(minInclusive) + Below(Generator(), span));
 }
 
 float Random::Value() {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(randomMutex);
     // 24 bits fill a float's mantissa; dividing by 2^24 - 1 makes both 0 and 1 reachable.
     return static_cast<float>(Generator().Next() >> 8) / static_cast<float>((1u << 24) - 1);
 }
@@ -78,7 +78,7 @@ float Random::Range(float min, float max) {
 }
 
 void Random::Seed(uint64_t seed) {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(randomMutex);
     Generator().Seed(seed);
 }
 

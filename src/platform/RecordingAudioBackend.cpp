@@ -4,13 +4,13 @@
 #include "platform/Time.h"
 
 namespace {
-double Now() { return Engine::HasCurrent() ? Time::realtimeSinceStartup() : 0.0; }
+double RecordNow() { return Engine::HasCurrent() ? Time::realtimeSinceStartup() : 0.0; }
 int64_t Frame() { return Engine::HasCurrent() ? Time::frameCount() : 0; }
 }  // namespace
 
 void RecordingAudioBackend::Add(Record r) {
     r.frame = Frame();
-    r.time = Now();
+    r.time = RecordNow();
     records_.push_back(std::move(r));
 }
 
@@ -25,7 +25,7 @@ void RecordingAudioBackend::Play(const AudioPlay& play) {
     r.source = play.source;
     r.group = play.group;
     Add(std::move(r));
-    playing_[play.voice] = Voice{Now(), play.clip ? play.clip->length : 0.0f, play.loop, play.gain};
+    playing_[play.voice] = Voice{RecordNow(), play.clip ? play.clip->length : 0.0f, play.loop, play.gain};
 }
 
 void RecordingAudioBackend::Stop(uint64_t voice) {
@@ -51,7 +51,7 @@ bool RecordingAudioBackend::IsPlaying(uint64_t voice) const {
     auto it = playing_.find(voice);
     if (it == playing_.end()) return false;
     const Voice& v = it->second;
-    return v.loop || v.length <= 0 || Now() - v.started < v.length;
+    return v.loop || v.length <= 0 || RecordNow() - v.started < v.length;
 }
 
 void RecordingAudioBackend::Vibrate() {

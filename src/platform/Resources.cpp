@@ -27,13 +27,13 @@ std::string DefaultRoot() {
     return ec2 ? std::string("assets") : (exe.parent_path() / "assets").string();
 }
 
-struct State {
+struct ResourceState {
     std::string root = DefaultRoot();
     std::map<std::string, TemplatePtr, std::less<>> cache;
     std::set<std::string, std::less<>> loading;  // templates being parsed now, to catch one that includes itself
 };
-State& S() {
-    static State state;
+ResourceState& S() {
+    static ResourceState state;
     return state;
 }
 
@@ -109,7 +109,7 @@ Result<std::string> Resources::FilePath(std::string_view path, std::initializer_
 
 Result<TemplatePtr> Resources::TryLoad(std::string_view path) {
     using R = Result<TemplatePtr>;
-    State& s = S();
+    ResourceState& s = S();
     if (auto it = s.cache.find(path); it != s.cache.end()) return it->second;
     const bool outermost = s.loading.empty();
     auto fail = [&](std::string message) {

@@ -119,12 +119,12 @@ struct Settings::Impl {
 
 namespace {
 std::mutex currentMutex;
-std::unique_ptr<Settings> current;
-bool registered = false;
+std::unique_ptr<Settings> currentSettings;
+bool resetRegistered = false;
 
 void ResetCurrent() {
     std::lock_guard lock(currentMutex);
-    current = std::make_unique<Settings>();
+    currentSettings = std::make_unique<Settings>();
 }
 }  // namespace
 
@@ -152,18 +152,18 @@ std::string Settings::DefaultDirectory() {
 
 Settings& Settings::Current() {
     std::lock_guard lock(currentMutex);
-    if (!registered) {
-        registered = true;
+    if (!resetRegistered) {
+        resetRegistered = true;
         ProcessReset::Register(ResetCurrent);
     }
-    if (!current) current = std::make_unique<Settings>();
-    return *current;
+    if (!currentSettings) currentSettings = std::make_unique<Settings>();
+    return *currentSettings;
 }
 
 void Settings::SetCurrent(Settings settings) {
     Current();  // registers the reset
     std::lock_guard lock(currentMutex);
-    current = std::make_unique<Settings>(std::move(settings));
+    currentSettings = std::make_unique<Settings>(std::move(settings));
 }
 
 int Settings::GetInt(std::string_view key, int defaultValue) const {

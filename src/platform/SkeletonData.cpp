@@ -12,7 +12,7 @@
 namespace {
 using Json = nlohmann::json;
 
-std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& Cache() {
+std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& SkeletonCache() {
     static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
     static const bool registered = (ProcessReset::Register(&SkeletonData::ClearCache), true);
     (void)registered;
@@ -20,58 +20,58 @@ std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& Cache()
 }
 
 // Thrown inside Parse only, carrying the JSON path of the bad value.
-struct BadField {
+struct BadSkeletonField {
     std::string where, why;
 };
 
 float Number(const Json& j, const std::string& where) {
-    if (!j.is_number()) throw BadField{where, "expected a number"};
+    if (!j.is_number()) throw BadSkeletonField{where, "expected a number"};
     return j.get<float>();
 }
 
-std::string Text(const Json& j, const std::string& where) {
-    if (!j.is_string()) throw BadField{where, "expected a text"};
+std::string StringAt(const Json& j, const std::string& where) {
+    if (!j.is_string()) throw BadSkeletonField{where, "expected a text"};
     return j.get<std::string>();
 }
 
 void ParseBones(const Json& list, SkeletonData& data) {
-    if (!list.is_array()) throw BadField{"/bones", "expected a list"};
+    if (!list.is_array()) throw BadSkeletonField{"/bones", "expected a list"};
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string at = "/bones/" + std::to_string(i);
         const Json& b = list[i];
-        if (!b.is_object()) throw BadField{at, "expected an object"};
+        if (!b.is_object()) throw BadSkeletonField{at, "expected an object"};
         SkeletonData::BoneData bone;
         for (auto& [key, value] : b.items()) {
             const std::string where = at + "/" + key;
-            if (key == "name") bone.name = Text(value, where);
+            if (key == "name") bone.name = StringAt(value, where);
             else if (key == "parent") {
-                std::string parent = Text(value, where);
+                std::string parent = StringAt(value, where);
                 bone.parent = data.FindBone(parent);
-                if (bone.parent < 0) throw BadField{where, "no earlier bone is named \"" + parent + "\""};
+                if (bone.parent < 0) throw BadSkeletonField{where, "no earlier bone is named \"" + parent + "\""};
             } else if (key == "x") bone.x = Number(value, where);
             else if (key == "y") bone.y = Number(value, where);
             else if (key == "rotation") bone.rotation = Number(value, where);
             else if (key == "scaleX") bone.scaleX = Number(value, where);
             else if (key == "scaleY") bone.scaleY = Number(value, where);
-            else throw BadField{where, "unknown field"};
+            else throw BadSkeletonField{where, "unknown field"};
         }
-        if (bone.name.empty()) throw BadField{at + "/name", "missing"};
-        if (data.FindBone(bone.name) >= 0) throw BadField{at + "/name", "duplicate bone \"" + bone.name + "\""};
+        if (bone.name.empty()) throw BadSkeletonField{at + "/name", "missing"};
+        if (data.FindBone(bone.name) >= 0) throw BadSkeletonField{at + "/name", "duplicate bone \"" + bone.name + "\""};
         data.bones.push_back(std::move(bone));
     }
 }
 
 void ParseAnimations(const Json& map, SkeletonData& data) {
-    if (!map.is_object()) throw BadField{"/animations", "expected an object"};
+    if (!map.is_object()) throw BadSkeletonField{"/animations", "expected an object"};
     for (auto& [name, value] : map.items()) {
         const std::string at = "/animations/" + name;
-        if (!value.is_object()) throw BadField{at, "expected an object"};
+        if (!value.is_object()) throw BadSkeletonField{at, "expected an object"};
         float duration = 0;
         for (auto& [key, v] : value.items()) {
             if (key == "duration") duration = Number(v, at + "/duration");
-            else throw BadField{at + "/" + key, "unknown field"};
+            else throw BadSkeletonField{at + "/" + key, "unknown field"};
         }
-        if (!(duration >= 0)) throw BadField{at + "/duration", "must not be negative"};
+        if (!(duration >= 0)) throw BadSkeletonField{at + "/duration", "must not be negative"};
         data.animations[name] = duration;
     }
 }
@@ -106,22 +106,22 @@ Result<SkeletonData> SkeletonData::Parse(std::string_view text, std::string_view
         for (auto& [key, value] : json.items()) {
             if (key == "bones") continue;
             if (key == "skins") {
-                if (!value.is_array()) throw BadField{"/skins", "expected a list"};
-                for (size_t i = 0; i < value.size(); ++i) data.skins.push_back(Text(value[i], "/skins/" + std::to_string(i)));
+                if (!value.is_array()) throw BadSkeletonField{"/skins", "expected a list"};
+                for (size_t i = 0; i < value.size(); ++i) data.skins.push_back(StringAt(value[i], "/skins/" + std::to_string(i)));
             } else if (key == "animations") {
                 ParseAnimations(value, data);
             } else if (key == "defaultMix") {
                 data.defaultMix = std::max(0.0f, Number(value, "/defaultMix"));
             } else if (key == "sprites") {
-                data.spriteFolder = Text(value, "/sprites");
-                if (std::string why = Resources::CheckPath(data.spriteFolder); !why.empty()) throw BadField{"/sprites", why};
+                data.spriteFolder = StringAt(value, "/sprites");
+                if (std::string why = Resources::CheckPath(data.spriteFolder); !why.empty()) throw BadSkeletonField{"/sprites", why};
             } else if (key == "spriteBone") {
-                spriteBone = Text(value, "/spriteBone");
+                spriteBone = StringAt(value, "/spriteBone");
             } else {
-                throw BadField{"/" + key, "unknown field"};
+                throw BadSkeletonField{"/" + key, "unknown field"};
             }
         }
-    } catch (const BadField& bad) {
+    } catch (const BadSkeletonField& bad) {
         return Result<SkeletonData>::Fail(file + " at " + bad.where + ": " + bad.why);
     }
     if (data.skins.empty()) data.skins.push_back("default");
@@ -139,7 +139,7 @@ Result<SkeletonData> SkeletonData::Parse(std::string_view text, std::string_view
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view path) {
-    auto& cache = Cache();
+    auto& cache = SkeletonCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::shared_ptr<const SkeletonData> data;
     if (auto file = Resources::FilePath(path, {".json"}); !file) {
@@ -154,4 +154,4 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view path) {
     return data;
 }
 
-void SkeletonData::ClearCache() { Cache().clear(); }
+void SkeletonData::ClearCache() { SkeletonCache().clear(); }

@@ -9,11 +9,11 @@
 #include "platform/Resources.h"
 
 namespace {
-struct Cache {
+struct SpriteCache {
     std::map<std::string, std::shared_ptr<const SpriteAsset>, std::less<>> entries;  // null: known missing
 };
-Cache& TheCache() {
-    static Cache cache;
+SpriteCache& TheSpriteCache() {
+    static SpriteCache cache;
     static const bool registered = (ProcessReset::Register(&SpriteAsset::ClearCache), true);
     (void)registered;
     return cache;
@@ -82,7 +82,7 @@ std::shared_ptr<const SpriteAsset> LoadSprite(std::string_view path, bool quiet)
 
 std::shared_ptr<const SpriteAsset> SpriteAsset::Find(std::string_view path) {
     if (path.empty()) return nullptr;
-    auto& entries = TheCache().entries;
+    auto& entries = TheSpriteCache().entries;
     if (auto it = entries.find(path); it != entries.end()) return it->second;
     auto sprite = LoadSprite(path, false);
     entries.emplace(std::string(path), sprite);
@@ -91,11 +91,11 @@ std::shared_ptr<const SpriteAsset> SpriteAsset::Find(std::string_view path) {
 
 bool SpriteAsset::Exists(std::string_view path) {
     if (path.empty()) return false;
-    auto& entries = TheCache().entries;
+    auto& entries = TheSpriteCache().entries;
     if (auto it = entries.find(path); it != entries.end()) return it->second != nullptr;
     auto sprite = LoadSprite(path, true);
     entries.emplace(std::string(path), sprite);
     return sprite != nullptr;
 }
 
-void SpriteAsset::ClearCache() { TheCache().entries.clear(); }
+void SpriteAsset::ClearCache() { TheSpriteCache().entries.clear(); }

@@ -10,7 +10,7 @@
 #include "platform/Resources.h"
 
 namespace {
-std::map<std::string, std::shared_ptr<const SpriteShape>, std::less<>>& Cache() {
+std::map<std::string, std::shared_ptr<const SpriteShape>, std::less<>>& ShapeCache() {
     static std::map<std::string, std::shared_ptr<const SpriteShape>, std::less<>> cache;
     static const bool registered = (ProcessReset::Register(&SpriteShape::ClearCache), true);
     (void)registered;
@@ -48,7 +48,7 @@ Result<SpriteShape> SpriteShape::Parse(std::string_view text, std::string_view p
 }
 
 std::shared_ptr<const SpriteShape> SpriteShape::Load(std::string_view path) {
-    auto& cache = Cache();
+    auto& cache = ShapeCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::shared_ptr<const SpriteShape> shape;
     auto file = Resources::FilePath(path, {".json"});
@@ -64,4 +64,4 @@ std::shared_ptr<const SpriteShape> SpriteShape::Load(std::string_view path) {
     return shape;
 }
 
-void SpriteShape::ClearCache() { Cache().clear(); }
+void SpriteShape::ClearCache() { ShapeCache().clear(); }

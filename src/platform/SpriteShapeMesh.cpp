@@ -20,7 +20,7 @@ float SignedArea(const std::vector<Vector2>& poly) {
     return a * 0.5f;
 }
 
-bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
+bool PointInTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
 }
 
@@ -40,7 +40,7 @@ std::vector<int> Triangulate(const std::vector<Vector2>& poly) {
         bool ear = Cross(b - a, c - b) > 1e-12f;
         for (size_t k = 0; ear && k < n; ++k) {
             const int ik = ring[k];
-            if (ik != ia && ik != ib && ik != ic && InTriangle(poly[ik], a, b, c)) ear = false;
+            if (ik != ia && ik != ib && ik != ic && PointInTriangle(poly[ik], a, b, c)) ear = false;
         }
         if (!ear) {
             ++misses;

@@ -31,7 +31,7 @@ Subject<bool>& EnabledChannel(TypeOfPowerup type) {
     return events.rainButtonEnabled;
 }
 
-void Show(const Ref<GameObject>& object, bool shown) {
+void ShowPart(const Ref<GameObject>& object, bool shown) {
     if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 
@@ -95,25 +95,25 @@ void Powerup::SetInteractable(bool interactable) {
 void Powerup::Refresh() {
     Image* look = images.empty() ? nullptr : images.front().Get();
     if (IsFreeInPracticeMap()) {
-        Show(icon, true);
-        Show(countBubble, true);
-        Show(addBadge, false);
+        ShowPart(icon, true);
+        ShowPart(countBubble, true);
+        ShowPart(addBadge, false);
         if (Text* text = countText.Get()) text->SetText(kFreeCountText);
         if (look) look->SetGreyAmount(0);
         return;
     }
     PowerupManager* manager = PowerupManager::Instance();
     if (!manager || !manager->IsPowerupUnlocked(powerupType)) {
-        Show(icon, false);
-        Show(addBadge, false);
-        Show(countBubble, false);
+        ShowPart(icon, false);
+        ShowPart(addBadge, false);
+        ShowPart(countBubble, false);
         return;
     }
     count = manager->GetPowerupCount(powerupType);
-    Show(icon, true);
-    Show(countBubble, true);
+    ShowPart(icon, true);
+    ShowPart(countBubble, true);
     if (Text* text = countText.Get()) text->SetText(std::to_string(count));
-    Show(addBadge, count <= 0);
+    ShowPart(addBadge, count <= 0);
     if (look) look->SetGreyAmount(count <= 0 ? 1.0f : 0.0f);
 }
 

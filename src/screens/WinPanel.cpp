@@ -26,7 +26,7 @@
 #include "shell/UIManager.h"
 
 namespace {
-std::string Lower(std::string text) {
+std::string LowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
@@ -132,7 +132,7 @@ void WinPanel::SetSkinOffer(const DataSkin& skin) {
         if (game->IsSkinOwned(skin.typeOfCharacter, skin.typeOfSkin)) {
             SetActive(claimSkinButton, false);
             const bool inUse =
-                game->GetCurrentSkin(skin.typeOfCharacter) == Lower(KEnum::Name(skin.typeOfSkin));
+                game->GetCurrentSkin(skin.typeOfCharacter) == LowerCase(KEnum::Name(skin.typeOfSkin));
             SetActive(useSkinButton, !inUse);
             SetActive(skinInUseMark, inUse);
         } else {

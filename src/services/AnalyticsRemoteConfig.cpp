@@ -42,7 +42,7 @@ std::optional<float> ParseFloat(std::string_view text) {
     return value;
 }
 
-GameManager* Game() { return GameManager::Instance(); }
+GameManager* GameOrNull() { return GameManager::Instance(); }
 
 // One remote key and the setter of its stored setting; exactly one setter is set.
 struct RemoteKey {
@@ -61,24 +61,24 @@ const RemoteKey kRemoteKeys[] = {
      nullptr},
     {"TIME_SHOWINTERTITIAL_NOT_SHOWINTERTITIAL", [](int v) { AdsManager::SetInterstitialGap(v); }, nullptr, nullptr},
     {"SHOW_BANNER_INGAME", [](int v) { AdsManager::SetShowBannerInGame(v); }, nullptr, nullptr},
-    {"TIME_FREE_SPIN", [](int v) { if (GameManager* g = Game()) g->SetTimeFreeSpin(v); }, nullptr, nullptr},
-    {"ACTIVE_TUT_NOT_USE_SKILL", [](int v) { if (GameManager* g = Game()) g->SetActiveTutNotUseSkill(v); }, nullptr,
+    {"TIME_FREE_SPIN", [](int v) { if (GameManager* g = GameOrNull()) g->SetTimeFreeSpin(v); }, nullptr, nullptr},
+    {"ACTIVE_TUT_NOT_USE_SKILL", [](int v) { if (GameManager* g = GameOrNull()) g->SetActiveTutNotUseSkill(v); }, nullptr,
      nullptr},
-    {"PULL_BACK_TO_CONTROL", [](int v) { if (GameManager* g = Game()) g->SetPullBackToControl(v); }, nullptr, nullptr},
-    {"REMOTE_CAN_SELECT_CHAR_IF_LOSE", [](int v) { if (GameManager* g = Game()) g->SetCanSelectCharIfLose(v); },
+    {"PULL_BACK_TO_CONTROL", [](int v) { if (GameManager* g = GameOrNull()) g->SetPullBackToControl(v); }, nullptr, nullptr},
+    {"REMOTE_CAN_SELECT_CHAR_IF_LOSE", [](int v) { if (GameManager* g = GameOrNull()) g->SetCanSelectCharIfLose(v); },
      nullptr, nullptr},
-    {"SET_FREE_CLOSE_PANEL", [](int v) { if (GameManager* g = Game()) g->SetSetFreeClosePanel(v); }, nullptr, nullptr},
-    {"ROTATE_INPUT", nullptr, [](float v) { if (GameManager* g = Game()) g->SetRotateInput(v); }, nullptr},
-    {"SPEED_INPUT", nullptr, [](float v) { if (GameManager* g = Game()) g->SetSpeedInput(v); }, nullptr},
-    {"MAX_LEVEL_NOT_SHOW_BUTTON_IN_WIN", [](int v) { if (GameManager* g = Game()) g->SetMaxLevelNotShowButtonInWin(v); },
+    {"SET_FREE_CLOSE_PANEL", [](int v) { if (GameManager* g = GameOrNull()) g->SetSetFreeClosePanel(v); }, nullptr, nullptr},
+    {"ROTATE_INPUT", nullptr, [](float v) { if (GameManager* g = GameOrNull()) g->SetRotateInput(v); }, nullptr},
+    {"SPEED_INPUT", nullptr, [](float v) { if (GameManager* g = GameOrNull()) g->SetSpeedInput(v); }, nullptr},
+    {"MAX_LEVEL_NOT_SHOW_BUTTON_IN_WIN", [](int v) { if (GameManager* g = GameOrNull()) g->SetMaxLevelNotShowButtonInWin(v); },
      nullptr, nullptr},
-    {"TIME_SCALE_IN_GAMEPLAY", nullptr, [](float v) { if (GameManager* g = Game()) g->SetTimeScaleInGameplay(v); },
+    {"TIME_SCALE_IN_GAMEPLAY", nullptr, [](float v) { if (GameManager* g = GameOrNull()) g->SetTimeScaleInGameplay(v); },
      nullptr},
     {"ADS_GET_SKIN", [](int v) { ConfigParams::Get().adsGetSkin.SetValue(v); }, nullptr, nullptr},
     {"HOURS_TO_RATE_AGAIN", [](int v) { ConfigParams::Get().hoursToRateAgain.SetValue(v); }, nullptr, nullptr},
     {"OPEN_ADS_ENABLE", [](int v) { AdsManager::SetOpenAdsEnable(v); }, nullptr, nullptr},
     {"TIME_PAUSE_SHOW_ADS", [](int v) { AdsManager::SetTimePauseShowAds(v); }, nullptr, nullptr},
-    {"LEVEL_RATE", nullptr, nullptr, [](const std::string& v) { if (GameManager* g = Game()) g->SetLevelRate(v); }},
+    {"LEVEL_RATE", nullptr, nullptr, [](const std::string& v) { if (GameManager* g = GameOrNull()) g->SetLevelRate(v); }},
     {"DEVICE_CHEAT", nullptr, nullptr, [](const std::string& v) { CheatGame::SetDeviceCheat(v); }},
     {"LEVEL_RATE", nullptr, nullptr, [](const std::string& v) { ConfigParams::Get().levelRate.SetValue(v); }},
     {"MAX_MAP_CAN_PLAY_OFFLINE", [](int v) { NetworkManager::SetMaxMapCanPlayOffline(v); }, nullptr, nullptr},

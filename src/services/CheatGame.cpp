@@ -22,7 +22,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
-std::string_view Trim(std::string_view text) {
+std::string_view TrimCommand(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     return text;
@@ -54,7 +54,7 @@ bool CheatGame::IsListedDevice(std::string_view list, std::string_view deviceId)
 bool CheatGame::IsThisDeviceListed() { return IsListedDevice(DeviceCheat(), Device::UniqueIdentifier()); }
 
 std::optional<int> CheatGame::ParseMapInput(std::string_view text) {
-    text = Trim(text);
+    text = TrimCommand(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -15,7 +15,7 @@
 #include "services/VantorChecking.h"
 
 namespace {
-int CurrentMap() {
+int CurrentMapIndex() {
     const GameManager* game = GameManager::Instance();
     return game ? game->GetCurrentMapId() : 0;
 }
@@ -117,11 +117,11 @@ void MediationAds::ShowInterstitial() {
     AnalyticsManager* analytics = AnalyticsManager::Instance();
     std::string status;
     if (network.IsInterstitialReady()) {
-        if (analytics) analytics->LogInterstitialSuccess(CurrentMap());
+        if (analytics) analytics->LogInterstitialSuccess(CurrentMapIndex());
         network.ShowInterstitial();
         status = "Success";
     } else {
-        if (analytics) analytics->LogInterstitialFail(CurrentMap());
+        if (analytics) analytics->LogInterstitialFail(CurrentMapIndex());
         status = "Fail";
     }
     if (VantorChecking* checking = VantorChecking::Instance())

@@ -25,7 +25,7 @@ void ButtonLevel::Awake() {
 }
 
 namespace {
-void Show(const Ref<GameObject>& object, bool active) {
+void ShowMark(const Ref<GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 }  // namespace
@@ -39,14 +39,14 @@ void ButtonLevel::Setup(int shownLevel, Mode mode) {
         numberText->SetText(std::to_string(level));
         numberText->gameObject().SetActive(true);
     }
-    Show(starGroup, level < reached && starCount > 0);
+    ShowMark(starGroup, level < reached && starCount > 0);
     for (const auto& star : stars)
         if (star) star->SetStar(false, mode);
     for (int i = 0; i < starCount && i < static_cast<int>(stars.size()); ++i)
         if (stars[i]) stars[i]->SetStar(true, mode);
-    Show(passedMark, level < reached);
-    Show(currentMark, level == reached);
-    Show(lockedMark, level > reached);
+    ShowMark(passedMark, level < reached);
+    ShowMark(currentMark, level == reached);
+    ShowMark(lockedMark, level > reached);
     if (level > reached && numberText) numberText->gameObject().SetActive(false);
 }
 

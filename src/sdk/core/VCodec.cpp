@@ -10,7 +10,7 @@
 namespace {
 nlohmann::json Parse(const std::string& text) { return nlohmann::json::parse(text, nullptr, false); }
 // Compact, with bytes that are not UTF-8 replaced rather than failing.
-std::string Dump(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+std::string EncodeJson(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 // The common case, a bare JSON integer, without building a JSON value.
 template <class I>
@@ -51,14 +51,14 @@ std::optional<int32_t> VCodec<int32_t>::Decode(const std::string& json) { return
 std::string VCodec<int64_t>::Encode(int64_t value) { return std::to_string(value); }
 std::optional<int64_t> VCodec<int64_t>::Decode(const std::string& json) { return DecodeInteger<int64_t>(json); }
 
-std::string VCodec<std::string>::Encode(const std::string& value) { return Dump(nlohmann::json(value)); }
+std::string VCodec<std::string>::Encode(const std::string& value) { return EncodeJson(nlohmann::json(value)); }
 std::optional<std::string> VCodec<std::string>::Decode(const std::string& json) {
     nlohmann::json j = Parse(json);
     if (!j.is_string()) return std::nullopt;
     return j.get<std::string>();
 }
 
-std::string VCodec<DateTime>::Encode(const DateTime& value) { return Dump(nlohmann::json(VTime::ToIsoString(value))); }
+std::string VCodec<DateTime>::Encode(const DateTime& value) { return EncodeJson(nlohmann::json(VTime::ToIsoString(value))); }
 std::optional<DateTime> VCodec<DateTime>::Decode(const std::string& json) {
     nlohmann::json j = Parse(json);
     if (!j.is_string()) return std::nullopt;
@@ -69,10 +69,10 @@ std::string VCodec<VJson>::Encode(const VJson& value) {
     if (value.text.empty()) return "null";
     nlohmann::json j = Parse(value.text);
     if (j.is_discarded()) throw VSdkException("not JSON: " + value.text.substr(0, 80));
-    return Dump(j);
+    return EncodeJson(j);
 }
 std::optional<VJson> VCodec<VJson>::Decode(const std::string& json) {
     nlohmann::json j = Parse(json);
     if (j.is_discarded() || j.is_null()) return std::nullopt;
-    return VJson{Dump(j)};
+    return VJson{EncodeJson(j)};
 }

@@ -27,14 +27,14 @@ struct ConfigState {
     std::vector<ConfigObject> testingConfigs;
     std::atomic<ExecState> updateFromNet{ExecState::NotStarted};
 };
-ConfigState& State() {
+ConfigState& SharedConfig() {
     static ConfigState state;
     return state;
 }
 
 void SetRunningAbTesting(std::optional<std::string> value) {
-    std::lock_guard guard(State().mutex);
-    State().runningAbTesting = std::move(value);
+    std::lock_guard guard(SharedConfig().mutex);
+    SharedConfig().runningAbTesting = std::move(value);
 }
 
 // The holder classes of this build, in their registration order.
@@ -47,7 +47,7 @@ void RegisterHolder(ConfigState& s) {
 VantorConfig::~VantorConfig() = default;
 
 void VantorConfig::InitConfig() {
-    ConfigState& s = State();
+    ConfigState& s = SharedConfig();
     std::lock_guard init(s.initMutex);
     if (s.inited) return;
     SdkCoreState::Touch();
@@ -74,14 +74,14 @@ void VantorConfig::InitConfig() {
 }
 
 std::shared_ptr<VantorConfig> VantorConfig::Registered(std::type_index type) {
-    std::lock_guard guard(State().mutex);
-    for (auto& [t, holder] : State().holders)
+    std::lock_guard guard(SharedConfig().mutex);
+    for (auto& [t, holder] : SharedConfig().holders)
         if (t == type) return holder;
     return nullptr;
 }
 
 void VantorConfig::UpdateFromReceivedConfigObjList(const std::vector<ReceiveConfigObject>& objects) {
-    ConfigState& s = State();
+    ConfigState& s = SharedConfig();
     std::vector<std::shared_ptr<VantorConfig>> holders;
     {
         std::lock_guard guard(s.mutex);
@@ -99,7 +99,7 @@ void VantorConfig::UpdateFromReceivedConfigObjList(const std::vector<ReceiveConf
 
 // An offline start is normal on a phone: the stored answer serves, so the failure is only noted.
 void VantorConfig::UpdateFromWeb() {
-    ConfigState& s = State();
+    ConfigState& s = SharedConfig();
     try {
         ReceiveConfig answer = SendConfig::Build().Connect();
         SetRunningAbTesting(answer.RunningAbTesting);
@@ -117,19 +117,19 @@ void VantorConfig::UpdateFromWeb() {
 }
 
 std::optional<std::string> VantorConfig::RunningAbTesting() {
-    std::lock_guard guard(State().mutex);
-    return State().runningAbTesting;
+    std::lock_guard guard(SharedConfig().mutex);
+    return SharedConfig().runningAbTesting;
 }
 
 std::vector<ConfigObject> VantorConfig::TestingConfigs() {
-    std::lock_guard guard(State().mutex);
-    return State().testingConfigs;
+    std::lock_guard guard(SharedConfig().mutex);
+    return SharedConfig().testingConfigs;
 }
 
-ExecState VantorConfig::UpdateFromNet() { return State().updateFromNet.load(); }
+ExecState VantorConfig::UpdateFromNet() { return SharedConfig().updateFromNet.load(); }
 
 void VantorConfig::ResetState() {
-    ConfigState& s = State();
+    ConfigState& s = SharedConfig();
     std::lock_guard init(s.initMutex);
     std::lock_guard guard(s.mutex);
     s.inited = false;

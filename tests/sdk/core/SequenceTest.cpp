@@ -12,7 +12,7 @@
 #include "sdk/core/VantorMain.h"
 
 namespace {
-std::string Text(const SeqYield& y) {
+std::string YieldText(const SeqYield& y) {
     auto* s = std::get_if<std::string>(&y.value());
     return s ? *s : std::string();
 }
@@ -56,7 +56,7 @@ TEST(Sequence, NestedRoutineRunsToItsEndBeforeItsParentResumes) {
     std::vector<std::string> log;
     SequenceWrap seq(Parent(nested, log));
     ASSERT_TRUE(seq.Step());  // 1: "a"
-    EXPECT_EQ(Text(seq.Current()), "a");
+    EXPECT_EQ(YieldText(seq.Current()), "a");
     ASSERT_TRUE(seq.Step());  // 2: yields the nested routine
     for (int step = 3; step <= 6; ++step) {
         ASSERT_TRUE(seq.Step());  // 3-5: its three yields, 6: its end
@@ -66,7 +66,7 @@ TEST(Sequence, NestedRoutineRunsToItsEndBeforeItsParentResumes) {
     EXPECT_EQ(nested, 3);
     ASSERT_TRUE(seq.Step());  // 7: the parent resumes, the fourth step after the nested one started
     EXPECT_EQ(log, (std::vector<std::string>{"start", "resumed"}));
-    EXPECT_EQ(Text(seq.Current()), "b");
+    EXPECT_EQ(YieldText(seq.Current()), "b");
     EXPECT_TRUE(seq.Step());   // the root ends
     EXPECT_FALSE(seq.Step());  // nothing left
     EXPECT_TRUE(seq.Done());
@@ -105,7 +105,7 @@ TEST(Sequence, CustomDropOutIsCalledOnceAndTheParentGoesOn) {
     }
     EXPECT_EQ(dropped, (std::vector<std::string>{"second step"}));
     EXPECT_EQ(log, (std::vector<std::string>{"parent continued"}));
-    EXPECT_EQ(Text(seq.Current()), "after");
+    EXPECT_EQ(YieldText(seq.Current()), "after");
     EXPECT_FALSE(seq.Failed());
 }
 
