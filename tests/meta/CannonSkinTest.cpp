@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "MenuFixture.h"
+#include "ShopFixture.h"
 #include "ServiceFakes.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
@@ -33,18 +33,11 @@ using A = SkinCannonOnceInShop::Action;
 using U = TypeOfUnlockCannonSkin;
 
 // The shop opened from home on its launcher-skin page.
-class CannonSkins : public MenuFixture {
+class CannonSkins : public ShopFixture {
 protected:
     void Open(int reached) {
-        fakes = InstallServiceFakes();
-        Settings::Current().SetInt("KEY_DATA_MAP", reached);
-        StartGame();
-        game = GameManager::Instance();
+        ASSERT_NO_FATAL_FAILURE(OpenShop(reached));
         data = DataManager::Instance();
-        ui->SetActiveShop(true);
-        Frames(1);
-        shop = ui->shopPanel->GetComponent<ShopPanel>();
-        ASSERT_NE(shop, nullptr);
         ASSERT_TRUE(shop->cannonSkinPage);
     }
     void OpenPage() {
@@ -72,10 +65,7 @@ protected:
         throw std::runtime_error("no such launcher skin");
     }
 
-    ServiceFakes fakes{};
-    GameManager* game = nullptr;
     DataManager* data = nullptr;
-    ShopPanel* shop = nullptr;
     ListSkinCannonInShop* list = nullptr;
     SkinParentCannonSkin* preview = nullptr;
 };

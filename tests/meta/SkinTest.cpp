@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "MenuFixture.h"
+#include "ShopFixture.h"
 #include "ServiceFakes.h"
 #include "animals/TypeBird.h"
 #include "core/ConfigParams.h"
@@ -30,17 +30,10 @@
 namespace {
 
 // The shop opened from home and one animal's skin page opened from its entry button on tab 1.
-class AnimalSkins : public MenuFixture {
+class AnimalSkins : public ShopFixture {
 protected:
     void Open(int reached) {
-        fakes = InstallServiceFakes();
-        Settings::Current().SetInt("KEY_DATA_MAP", reached);
-        StartGame();
-        game = GameManager::Instance();
-        ui->SetActiveShop(true);
-        Frames(1);
-        shop = ui->shopPanel->GetComponent<ShopPanel>();
-        ASSERT_NE(shop, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenShop(reached));
         ASSERT_TRUE(shop->animalSkinPage);
     }
     ButtonSkinInShop* Entry(TypeBird animal) {
@@ -91,9 +84,6 @@ protected:
         return s;
     }
 
-    ServiceFakes fakes{};
-    GameManager* game = nullptr;
-    ShopPanel* shop = nullptr;
     ListSkinBirdInShop* list = nullptr;
     SkinParentUpdate* preview = nullptr;
 };
