@@ -262,6 +262,10 @@ std::string GameManager::GetCurrentSkin(TypeBird animal) const {
     return Store().GetString(Key(kCurrentSkin, animal), "normal");
 }
 
+bool GameManager::IsSkinInUse(TypeBird animal, TypeOfSkin skin) const {
+    return GetCurrentSkin(animal) == Lower(KEnum::Name(skin));
+}
+
 void GameManager::ClaimSkin(const DataSkin& row) {
     AddOwnedSkin(row.typeOfCharacter, row.typeOfSkin);
     UIManager::Instance()->ShowClaimNewSkin(row);

@@ -92,6 +92,8 @@ public:
     void AddOwnedSkin(TypeBird animal, TypeOfSkin skin);
     void SetCurrentSkin(TypeBird animal, TypeOfSkin skin);
     std::string GetCurrentSkin(TypeBird animal) const;
+    // The animal's chosen skin is this one.
+    bool IsSkinInUse(TypeBird animal, TypeOfSkin skin) const;
     // Owns the skin and opens the skin-obtained panel for it.
     void ClaimSkin(const DataSkin& row);
     const std::vector<DataSkin>& GetDataSkins() const;

@@ -22,11 +22,6 @@ void Show(const Ref<T>& target, bool active) {
         target->gameObject().SetActive(active);
 }
 
-std::string LowerName(TypeOfSkin skin) {
-    std::string name = KEnum::Name(skin);
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
-}
 }  // namespace
 
 void SkinOnceInShop::Fields(FieldVisitor& v) {
@@ -63,7 +58,7 @@ void SkinOnceInShop::Setup(const DataSkin& row) {
 
     if (game.IsSkinOwned(skin.typeOfCharacter, skin.typeOfSkin)) {
         Show(openLook, true);
-        if (game.GetCurrentSkin(skin.typeOfCharacter) == LowerName(skin.typeOfSkin)) {
+        if (game.IsSkinInUse(skin.typeOfCharacter, skin.typeOfSkin)) {
             Show(inUseMark, true);
             GameEvents::Get().onSkinItemChanged.Push(this);
         } else {

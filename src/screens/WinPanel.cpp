@@ -1,7 +1,6 @@
 #include "screens/WinPanel.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/ConfigParams.h"
 #include "core/GameConstants.h"
@@ -26,11 +25,6 @@
 #include "shell/UIManager.h"
 
 namespace {
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 // Without the connectivity gate in the scene every start is allowed.
 bool CanPlay() {
     NetworkManager* network = NetworkManager::Instance();
@@ -131,8 +125,7 @@ void WinPanel::SetSkinOffer(const DataSkin& skin) {
     if (skin.levelUnlock < game->GetMapUnlocked()) {
         if (game->IsSkinOwned(skin.typeOfCharacter, skin.typeOfSkin)) {
             SetActive(claimSkinButton, false);
-            const bool inUse =
-                game->GetCurrentSkin(skin.typeOfCharacter) == LowerCase(KEnum::Name(skin.typeOfSkin));
+            const bool inUse = game->IsSkinInUse(skin.typeOfCharacter, skin.typeOfSkin);
             SetActive(useSkinButton, !inUse);
             SetActive(skinInUseMark, inUse);
         } else {

@@ -1,7 +1,6 @@
 #include "shell/HomePanel.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "core/GameEvents.h"
@@ -21,11 +20,6 @@ void Show(const Ref<Button>& button, bool active) {
 }
 void Show(const Ref<GameObject>& object, bool active) {
     if (object) object->SetActive(active);
-}
-std::string LowerName(TypeOfSkin skin) {
-    std::string name = KEnum::Name(skin);
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
 }
 }  // namespace
 
@@ -79,7 +73,7 @@ void HomePanel::Refresh(const DataSkin& skin) {
     if (skin.levelUnlock < game.GetMapUnlocked()) {
         if (game.IsSkinOwned(skin.typeOfCharacter, skin.typeOfSkin)) {
             Show(claimSkinButton, false);
-            const bool inUse = game.GetCurrentSkin(skin.typeOfCharacter) == LowerName(skin.typeOfSkin);
+            const bool inUse = game.IsSkinInUse(skin.typeOfCharacter, skin.typeOfSkin);
             Show(useSkinButton, !inUse);
             Show(inUseMark, inUse);
         } else {
