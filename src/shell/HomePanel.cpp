@@ -41,8 +41,9 @@ void HomePanel::Awake() {
         {nextSkinButton, &HomePanel::Next},
         {previousSkinButton, &HomePanel::Previous},
         {useSkinButton, &HomePanel::Use}};
-    for (const auto& [button, action] : wiring)
-        if (button) button->onClick.AddListener(*this, [this, action] { (this->*action)(); });
+    for (const auto& entry : wiring)
+        if (entry.first)
+            entry.first->onClick.AddListener(*this, [this, action = entry.second] { (this->*action)(); });
     GameEvents::Get()
         .onSkinSelected
         .Subscribe([this](const DataSkin* skin) {
