@@ -1,5 +1,6 @@
 #include "HeadlessGame.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "AppLoop.h"
@@ -8,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/LocalServices.h"
+#include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "render/Fonts.h"
 #include "render/TextLook.h"
@@ -46,3 +48,14 @@ HeadlessGame::HeadlessGame(int map, bool hard, const std::string& dataDir, const
 HeadlessGame::~HeadlessGame() { SdkBootstrap::Shutdown(); }
 
 ScriptHost& HeadlessGame::host() { return *front_; }
+
+void HeadlessGame::WarmShotTemplates() {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::path(Resources::Root()) / "Resources";
+    for (const char* folder : {"Effect", "Character"}) {
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(base / folder, ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file() && it->path().extension() == ".json")
+                Resources::TryLoad(fs::relative(it->path(), base).replace_extension().generic_string());
+    }
+}
