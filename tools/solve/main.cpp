@@ -226,6 +226,12 @@ int SolveNoisy(const Options& o, const std::vector<Job>& queue) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The copies that try shots leave most shared libraries out (LeanCopies.h), so they must never need
+    // the dynamic linker to look a symbol up: every symbol is bound before the first copy.
+    if (!std::getenv("LD_BIND_NOW")) {
+        setenv("LD_BIND_NOW", "1", 1);
+        execv("/proc/self/exe", argv);  // on failure lazy binding stays, and copies that trip on it play again
+    }
     Options o;
     bool normal = true, hard = true;
     std::vector<int> maps;

@@ -1,0 +1,64 @@
+#include "LeanCopies.h"
+
+#include <sys/mman.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <new>
+#include <sstream>
+#include <vector>
+
+#include "Snapshot.h"
+
+namespace {
+
+// Libraries a copy runs: the runtimes, physics, and those with fork handlers (they run in every copy).
+constexpr const char* kCopiesNeed[] = {"/libc.so",   "/libm.so",       "/libstdc++.so", "/libgcc_s.so",
+                                       "/ld-linux",  "/libbox2d.so",   "/libgnutls.so", "/libp11-kit.so",
+                                       "/libsystemd.so", "/libbsd.so"};
+
+// In a page every copy shares, made before the first lean copy.
+std::atomic<int>* failedCopies = nullptr;
+
+void LeaveLibrariesOut() {
+    std::ifstream maps("/proc/self/maps");
+    std::vector<std::pair<uintptr_t, uintptr_t>> out;
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream in(line);
+        std::string range, perms, offset, device, inode, path;
+        in >> range >> perms >> offset >> device >> inode >> path;
+        if (path.empty() || path.front() != '/' || path.find(".so") == std::string::npos) continue;
+        bool needed = false;
+        for (const char* lib : kCopiesNeed) needed = needed || path.find(lib) != std::string::npos;
+        if (needed) continue;
+        uintptr_t from = 0, to = 0;
+        if (std::sscanf(range.c_str(), "%lx-%lx", &from, &to) == 2) out.emplace_back(from, to);
+    }
+    for (const auto& [from, to] : out) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTFORK);
+}
+
+}  // namespace
+
+void CountFailedCopy() {
+    if (failedCopies) failedCopies->fetch_add(1);
+}
+
+std::string PlayInLeanCopies(const std::function<std::string()>& body) {
+    if (!failedCopies) {
+        void* page = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (page == MAP_FAILED) return InCopy(body);
+        failedCopies = new (page) std::atomic<int>(0);
+    }
+    failedCopies->store(0);
+    const std::string text = InCopy([&] {
+        LeaveLibrariesOut();
+        return body();
+    });
+    if (failedCopies->load() == 0) return text;
+    std::fprintf(stderr, "solve: %d copies reached a library left out of the copies; playing again with full copies\n",
+                 failedCopies->load());
+    failedCopies->store(0);
+    return InCopy(body);
+}
