@@ -5,6 +5,7 @@
 // report, with --solutions the winning scripts (N-normal.txt, N-hard.txt); --replay plays given scripts
 // (one file, or a directory of N-mode.txt) instead of searching; --noise plays attempts that aim like a
 // person instead. Exit status 1 when any is lost (with --noise: when a worker failed), 2 on bad usage.
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,11 +75,14 @@ bool Decode(const std::string& text, SolveResult& r) {
 
 struct Running {
     Job job;
+    pid_t pid;
     int fd;
+    std::string text;
 };
 
 // Runs work(job, dir) for every job in a forked worker, `jobs` at a time, and hands each answer to done
-// in the order of the queue. Each worker gets a fresh data directory of its own.
+// as its worker finishes; a finished worker's place goes to the next job at once, so one long map does
+// not hold the others up. Each worker gets a fresh data directory of its own.
 void RunWorkers(const std::vector<Job>& queue, int jobs, const std::function<std::string(const Job&, const std::string&)>& work,
                 const std::function<void(const Job&, const std::string&)>& done) {
     const std::string tmpRoot = (std::filesystem::temp_directory_path() / ("zorbel-solve-" + std::to_string(getpid()))).string();
@@ -95,23 +99,33 @@ void RunWorkers(const std::vector<Job>& queue, int jobs, const std::function<std
             const pid_t pid = fork();
             if (pid == 0) {
                 close(fds[0]);
+                for (const Running& r : running) close(r.fd);
                 const std::string dir = tmpRoot + "/" + std::to_string(job.map) + "-" + ModeName(job.hard);
                 std::filesystem::create_directories(dir);
                 WriteAll(fds[1], work(job, dir));
                 _exit(0);
             }
             close(fds[1]);
-            running.push_back({job, fds[0]});
+            running.push_back({job, pid, fds[0], {}});
         }
         if (running.empty()) continue;
-        // Drain the first worker to the end; the others keep working meanwhile.
-        const Running r = running.front();
-        running.erase(running.begin());
-        const std::string text = ReadAll(r.fd);
-        close(r.fd);
-        while (waitpid(-1, nullptr, WNOHANG) > 0) {
+        std::vector<pollfd> polled;
+        for (const Running& r : running) polled.push_back({r.fd, POLLIN, 0});
+        if (poll(polled.data(), polled.size(), -1) < 0) continue;
+        for (size_t i = running.size(); i-- > 0;) {
+            if (!polled[i].revents) continue;
+            char buf[4096];
+            const ssize_t n = read(running[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                running[i].text.append(buf, static_cast<size_t>(n));
+                continue;
+            }
+            const Running r = std::move(running[i]);
+            running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+            close(r.fd);
+            waitpid(r.pid, nullptr, 0);
+            done(r.job, r.text);
         }
-        done(r.job, text);
     }
     std::filesystem::remove_all(tmpRoot);
 }
