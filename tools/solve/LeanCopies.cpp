@@ -14,10 +14,12 @@
 
 namespace {
 
-// Libraries a copy runs: the runtimes, physics, and those with fork handlers (they run in every copy).
-constexpr const char* kCopiesNeed[] = {"/libc.so",   "/libm.so",       "/libstdc++.so", "/libgcc_s.so",
-                                       "/ld-linux",  "/libbox2d.so",   "/libgnutls.so", "/libp11-kit.so",
-                                       "/libsystemd.so", "/libbsd.so"};
+// Libraries a copy runs: the runtimes (sanitizers included), physics, and those with fork handlers (they
+// run in every copy).
+constexpr const char* kCopiesNeed[] = {"/libc.so",      "/libm.so",      "/libstdc++.so",  "/libgcc_s.so",
+                                       "/ld-linux",     "/libasan.so",   "/libubsan.so",   "/libtsan.so",
+                                       "/libbox2d.so",  "/libgnutls.so", "/libp11-kit.so", "/libsystemd.so",
+                                       "/libbsd.so"};
 
 // In a page every copy shares, made before the first lean copy.
 std::atomic<int>* failedCopies = nullptr;
