@@ -19,6 +19,7 @@
 #include "platform/Time.h"
 #include "services/AnalyticsManager.h"
 #include "shell/AudioManager.h"
+#include "world/MapController.h"
 
 void Bird::Fields(FieldVisitor& v) {
     v.Enum("typeBird", typeBird, EnumTraits<TypeBird>::names);
@@ -72,10 +73,14 @@ void Bird::Update() {
 }
 
 void Bird::FixedUpdate() {
-    if (Rigidbody2D* b = body.Get()) {
-        lastPosition = b->position();
-        lastVelocity = b->velocity();
-    }
+    Rigidbody2D* b = body.Get();
+    if (!b) return;
+    lastPosition = b->position();
+    lastVelocity = b->velocity();
+    // Out of the world it would fly or fall for ever: its turn ends here.
+    GameManager* gm = GameManager::Instance();
+    const MapController* map = gm ? gm->mapController.Get() : nullptr;
+    if (map && b->simulated() && map->IsOutsideWorld(lastPosition)) RemoveBird();
 }
 
 void Bird::OnCollisionEnter2D(const Collision2D&) {

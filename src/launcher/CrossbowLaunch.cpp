@@ -184,9 +184,12 @@ Routine Crossbow::CountTime() {
 }
 
 void Crossbow::CheckNextAnimal() {
+    // Until it has left the launch point the shot has not begun.
+    if (currentAnimal) return;
     const Transform* previous = previousAnimal.Get();
     const Bird* flown = previous ? previous->gameObject().GetComponent<Bird>() : nullptr;
-    const bool landed = flown && timeSinceLaunch > 0 && !flown->isFlying;
+    // An animal that is gone (it left the world, a saw or the lightning took it) has ended its turn too.
+    const bool landed = timeSinceLaunch > 0 && (!flown || !flown->isFlying);
     if (!landed && !(timeSinceLaunch > nextAnimalDelay)) return;
     countTime_.Stop();
     timeSinceLaunch = 0;
