@@ -80,7 +80,10 @@ void Bird::FixedUpdate() {
     // Out of the world it would fly or fall for ever: its turn ends here.
     GameManager* gm = GameManager::Instance();
     const MapController* map = gm ? gm->mapController.Get() : nullptr;
-    if (map && b->simulated() && map->IsOutsideWorld(lastPosition)) RemoveBird();
+    if (!map || !b->simulated() || !map->IsOutsideWorld(lastPosition)) return;
+    if (Crossbow* launcher = gm->crossbow.Get(); launcher && launcher->lastLaunched.Get() == this)
+        launcher->shotLeftWorld = true;
+    Remove(false);
 }
 
 void Bird::OnCollisionEnter2D(const Collision2D&) {
@@ -140,10 +143,12 @@ void Bird::OnLaunched() {
     PlayClip(launchSound);
 }
 
-void Bird::RemoveBird() {
+void Bird::RemoveBird() { Remove(true); }
+
+void Bird::Remove(bool vanishEffect) {
     if (gameObject().IsDestroying()) return;
     LogShotResult();
-    SpawnVanishEffect();
+    if (vanishEffect) SpawnVanishEffect();
     if (CarriesStrengthPotion()) {
         // The potion's aura came from the pool and goes back to it.
         Transform& self = transform();

@@ -89,4 +89,6 @@ protected:
 
 private:
     Routine CheckToHideBird();
+    // Out of the world nobody sees it go: no vanish effect.
+    void Remove(bool vanishEffect);
 };

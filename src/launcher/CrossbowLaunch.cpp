@@ -188,10 +188,10 @@ void Crossbow::CheckNextAnimal() {
     if (currentAnimal) return;
     const Transform* previous = previousAnimal.Get();
     const Bird* flown = previous ? previous->gameObject().GetComponent<Bird>() : nullptr;
-    // An animal that is gone (it left the world, a saw or the lightning took it) has ended its turn too.
-    const bool landed = timeSinceLaunch > 0 && (!flown || !flown->isFlying);
+    const bool landed = timeSinceLaunch > 0 && ((flown && !flown->isFlying) || shotLeftWorld);
     if (!landed && !(timeSinceLaunch > nextAnimalDelay)) return;
     countTime_.Stop();
     timeSinceLaunch = 0;
+    shotLeftWorld = false;
     NextAnimal();
 }
