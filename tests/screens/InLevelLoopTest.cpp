@@ -14,6 +14,7 @@
 #include "screens/ContinuePanel.h"
 #include "screens/GamePlayPanel.h"
 #include "screens/PausePanel.h"
+#include "screens/TapGuard.h"
 #include "screens/TextAddReward.h"
 #include "screens/WinPanel.h"
 #include "shell/UIManager.h"
@@ -42,6 +43,8 @@ protected:
     }
     // The fast-forward button, then the 15 s of game time until the out-of-animals flow.
     void FastForward() { Click("GamePlayPanel/fastForwardButton"); }
+    // A screen that has just opened ignores taps for a moment.
+    void PastTheTapGuard() { Seconds(TapGuard::kSeconds + 0.05); }
 };
 
 TEST_F(InLevelLoop, HudCountsTheCheckpointAndFillsTheScoreBarToItsStarMarkers) {
@@ -189,6 +192,7 @@ TEST_F(InLevelLoop, OutOfAnimalsTheChooserOffersOneAnimalOnceThenTheMapIsLost) {
     Seconds(1);
     EXPECT_EQ(TextAt("ContinuePanelVer2/window/countdown/textCountDown"), "6");
     EXPECT_TRUE(Open("ContinuePanelVer2/window/buttonX"));
+    PastTheTapGuard();
 
     // Too few coins: refused, the shop is offered, the countdown goes on.
     Click("ContinuePanelVer2/window/gorillaOffer/offerButton");
@@ -214,6 +218,7 @@ TEST_F(InLevelLoop, OutOfAnimalsTheChooserOffersOneAnimalOnceThenTheMapIsLost) {
     EXPECT_EQ(game().GetLastLevelFail(), 1);
     EXPECT_EQ(game().GetLastAnimalNotUseSkill(), static_cast<int>(TypeBird::Gorillaaa));
 
+    PastTheTapGuard();
     Click("LosePanel/window/homeButton");
     EXPECT_FALSE(Open("LosePanel"));
     EXPECT_FALSE(Open("GamePlayPanel"));
@@ -240,6 +245,7 @@ TEST_F(InLevelLoop, OutOfAnimalsWithoutTheChooserOffersCoinsThenAVideoThenLoses)
     EXPECT_FALSE(Open("ContinuePanel/window/adVariantDecor"));
     EXPECT_EQ(TextAt("ContinuePanel/window/coinButton/priceText"), "1000");
     game().SetCoin(1000);
+    PastTheTapGuard();
     Click("ContinuePanel/window/coinButton");
     EXPECT_FALSE(Open("ContinuePanel"));
     EXPECT_EQ(game().GetCoin(), 0);
@@ -251,6 +257,7 @@ TEST_F(InLevelLoop, OutOfAnimalsWithoutTheChooserOffersCoinsThenAVideoThenLoses)
     EXPECT_FALSE(Open("ContinuePanel/window/coinButton"));
     EXPECT_TRUE(Open("ContinuePanel/window/adVariantDecor"));
     fakes.ads->rewardedAvailable = true;
+    PastTheTapGuard();
     Click("ContinuePanel/window/adButton");
     EXPECT_TRUE(Open("ContinuePanel"));  // not before the reward
     fakes.ads->Push(AdEventKind::RewardedRewarded);
@@ -276,6 +283,54 @@ TEST_F(InLevelLoop, ACountdownRunOutShowsTheLoseScreen) {
     Seconds(0.2);
     EXPECT_FALSE(Open("ContinuePanel"));
     EXPECT_TRUE(Open("LosePanel"));
+}
+
+// A screen that opens by itself (the continue offer as the animals run out, the lose screen as its
+// countdown ends) ignores taps for half a second: a tap meant for what stood there is no choice on it.
+TEST_F(InLevelLoop, AJustOpenedEndScreenIgnoresTapsForHalfASecond) {
+    struct EndScreen {
+        const char* panel;
+        const char* button;
+        void (*open)(UIManager&);
+    };
+    const EndScreen screens[] = {
+        {"LosePanel", "LosePanel/window/homeButton", [](UIManager& u) { u.ShowLose(); }},
+        {"ContinuePanel", "ContinuePanel/window/coinButton", [](UIManager& u) { u.ShowContinue(true); }},
+        {"ContinuePanelVer2", "ContinuePanelVer2/window/gorillaOffer/offerButton",
+         [](UIManager& u) { u.SetActiveContinueVer2(true); }},
+    };
+    for (const EndScreen& screen : screens) {
+        SCOPED_TRACE(screen.panel);
+        ASSERT_TRUE(Play(1));
+        game().SetCoin(5000);
+        screen.open(*ui);
+        Frames(1);
+        ASSERT_TRUE(Open(screen.panel));
+        Click(screen.button);
+        Seconds(TapGuard::kSeconds - 0.1);
+        Click(screen.button);
+        EXPECT_TRUE(Open(screen.panel));
+        EXPECT_EQ(game().GetCoin(), 5000);
+        Seconds(0.15);
+        Click(screen.button);
+        EXPECT_FALSE(Open(screen.panel));
+        if (Open("ShopPanel")) Click("ShopPanel/closeButton");
+        if (Open("QuestPanel")) At("QuestPanel").SetActive(false);
+        ui->SetActiveHome(false);
+    }
+}
+
+// The continue countdown runs out under a finger about to buy: the lose screen takes that tap as nothing.
+TEST_F(InLevelLoop, ATapAsTheCountdownEndsDoesNotLeaveTheMap) {
+    game().SetCanSelectCharIfLose(0);
+    ASSERT_TRUE(Play(1));
+    ASSERT_TRUE(RunOutOfAnimals());
+    FastForward();
+    ASSERT_TRUE(RunUntil([&] { return Open("ContinuePanel"); }, 16.0 / 5));
+    ASSERT_TRUE(RunUntil([&] { return Open("LosePanel"); }, 10));
+    Click("LosePanel/window/homeButton");
+    EXPECT_TRUE(Open("LosePanel"));
+    EXPECT_FALSE(Open("HomePanel"));
 }
 
 TEST_F(InLevelLoop, PauseStopsTheClockAndResumeGivesTheLauncherItsInputBack) {
