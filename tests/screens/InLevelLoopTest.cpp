@@ -19,6 +19,9 @@
 #include "screens/WinPanel.h"
 #include "shell/UIManager.h"
 #include "world/Enemy.h"
+#include "world/Friend.h"
+#include "platform/Camera.h"
+#include "platform/SkeletonAnimation.h"
 #include "world/MapController.h"
 #include "world/PhysicImpulse.h"
 
@@ -82,6 +85,34 @@ TEST_F(InLevelLoop, HudCountsTheCheckpointAndFillsTheScoreBarToItsStarMarkers) {
     m.enemies.front()->ApplyDamage(PhysicImpulse::kSawDamage);
     EXPECT_TRUE(RunUntil(
         [&] { return TextAt("GamePlayPanel/enemyCounter/count") == std::to_string(before - 1); }, 5));
+}
+
+// A defeated enemy and a freed friend fly to their own counters on the HUD; a friend of the second look
+// cheers with its own face.
+TEST_F(InLevelLoop, DefeatedEnemiesAndFreedFriendsFlyToTheirCounters) {
+    ASSERT_TRUE(Play(6));
+    Seconds(5);  // the camera's opening move is over
+    MapController& m = *map();
+    ASSERT_FALSE(m.enemies.empty());
+    ASSERT_FALSE(m.friends.empty());
+    Enemy& enemy = *m.enemies.front();
+    Friend& freed = *m.friends.front();
+    freed.variant = 1;
+    freed.ShowPiece();
+    enemy.ApplyDamage(PhysicImpulse::kSawDamage);
+    freed.ApplyDamage(PhysicImpulse::kSawDamage);
+    auto& lookB = *freed.variantB->GetComponent<SkeletonAnimation>();
+    ASSERT_TRUE(lookB.state().GetCurrent(0));
+    EXPECT_EQ(lookB.state().GetCurrent(0)->animation(), "freed");
+    Seconds(Enemy::kFlightSeconds - 0.05);
+    Camera& camera = *Camera::main();
+    for (auto [flown, counter] : {std::pair<Component*, const char*>{&enemy, "GamePlayPanel/enemyCounter"},
+                                  {&freed, "GamePlayPanel/friendCounter"}}) {
+        SCOPED_TRACE(counter);
+        const Vector2 seen = camera.WorldToScreenPoint(flown->transform().position()).xy();
+        const Vector2 target = At(counter).transform().position().xy();
+        EXPECT_LT(Vector2::Distance(seen, target), 40) << seen.x << "," << seen.y << " vs " << target.x << "," << target.y;
+    }
 }
 
 TEST_F(InLevelLoop, TheHandleSlidesTheUnlockedPowerupsInAndAClearedCheckpointTakesThemAway) {
