@@ -101,6 +101,9 @@ void UIManager::ShowUnlockPowerup(const DataUnlockPowerup& row) {
 }
 
 void UIManager::HideTutorialBlack() { SetActive(tutorialBlackPanel.Get(), false); }
+bool UIManager::IsTutorialBlackShown() const {
+    return tutorialBlackPanel && tutorialBlackPanel->gameObject().activeSelf();
+}
 void UIManager::SetActiveHome(bool active) { SetActive(homePanel.Get(), active); }
 void UIManager::SetActiveGamePlay(bool active) {
     if (gamePlayPanel) gamePlayPanel->gameObject().SetActive(active);
