@@ -110,8 +110,9 @@ Routine MapController::PreLoadCheckPoint(int index) {
     co_await WaitFor(request);
     TemplatePtr tpl = request->asset();
     if (!tpl) {
-        // Nothing to play against: the checkpoint never becomes ready and the loading screen says why.
-        Log::Error("checkpoint " + CheckpointPath(mapId, index) + " cannot be loaded: " + request->error());
+        // Nothing to play against: the map is given up like a missing one.
+        if (GameManager* gm = GameManager::Instance())
+            gm->AbandonMap("checkpoint " + CheckpointPath(mapId, index) + " cannot be loaded: " + request->error());
         co_return;
     }
     GameObject& checkpoint = Instantiate(*tpl, &transform());
