@@ -168,9 +168,11 @@ void Bird::LogShotResult() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-        analytics->LogInfoAnimal(gm->currentMap, typeBird, launchIndex, launchAngle, usedSkill);
-    gm->RegisterAnimalLaunch(typeBird, usedSkill);
+        analytics->LogInfoAnimal(gm->currentMap, ShotKind(), launchIndex, launchAngle, usedSkill);
+    if (IsAnimal()) gm->RegisterAnimalLaunch(typeBird, usedSkill);
 }
+
+std::string Bird::ShotKind() const { return KEnum::Name(typeBird); }
 
 Rigidbody2D* Bird::GetBody() const { return body.Get(); }
 

@@ -7,4 +7,5 @@ class SnowBall final : public Bird {
 public:
     COMPONENT_TYPE(SnowBall)
     void OnTriggerEnter2D(Collider2D& other) override;
+    std::string ShotKind() const override { return "Snowball"; }
 };
