@@ -166,6 +166,33 @@ TEST_F(InLevelLoop, AWinPaysOneHundredPerNewStarThroughTheFlyingTextThenNextLoad
     EXPECT_TRUE(RunUntil([&] { return Open("GamePlayPanel") && map() && map()->mapId == 2; }, 30));
 }
 
+// The win screen's coin counter shows the player's coins all the while it is up, the paid reward included.
+TEST_F(InLevelLoop, TheWinScreensCoinCounterShowsThePlayersCoins) {
+    game().SetCoin(450);
+    ASSERT_TRUE(Play(1));
+    ClearCheckpoint();
+    ASSERT_TRUE(RunUntil([&] { return Open("WinPanel"); }, 30));
+    EXPECT_EQ(TextAt("WinPanel/ButtonCoin/coinText"), "450");
+    ASSERT_TRUE(RunUntil([&] { return Open("WinPanel/window/buttonsGroup"); }, 30));
+    EXPECT_EQ(TextAt("WinPanel/ButtonCoin/coinText"), "450");
+    const int stars = win().Stars();
+    Click("WinPanel/window/buttonsGroup/nextButton");
+    // The reward counts in on the counter, never past the new balance; the screen closes as it lands.
+    int shown = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!Open("WinPanel")) return true;
+            const int now = std::stoi(TextAt("WinPanel/ButtonCoin/coinText"));
+            EXPECT_GE(now, shown);
+            shown = now;
+            return false;
+        },
+        6));
+    EXPECT_GT(shown, 450);
+    EXPECT_EQ(game().GetCoin(), 450 + 100 * stars);
+    EXPECT_EQ(TextAt("WinPanel/ButtonCoin/coinText"), std::to_string(450 + 100 * stars));
+}
+
 TEST_F(InLevelLoop, AReplayWithoutABetterResultPaysNothingUnlessTheVideoIsWatched) {
     Settings::Current().SetInt("KEY_DATA_STAR_IN_MAP1", 3);
     ASSERT_TRUE(Play(1));
