@@ -59,7 +59,7 @@ bool VFile::Save(const std::string& text) const {
     if (PersistentDataPath().empty()) return false;
     std::lock_guard guard(WriteMutex());
     std::string error;
-    if (!DataFile::WriteAtomically(GetFilePath(), text, &error, 0644)) {
+    if (!DataFile::WriteAtomically(GetFilePath(), text, &error, 0600)) {
         Log::Warning("SDK file not written: " + error);
         return false;
     }
@@ -74,6 +74,14 @@ std::optional<std::string> VFile::Load() const {
     text << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return text.str();
+}
+
+std::optional<uintmax_t> VFile::Size() const {
+    if (PersistentDataPath().empty()) return std::nullopt;
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(GetFilePath(), ec);
+    if (ec) return std::nullopt;
+    return size;
 }
 
 std::string VFile::MoveAside() const {
