@@ -9,10 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/PlatformComponents.h"
-#include "platform/Settings.h"
 #include "sdk/analytics/DataWrapper.h"
 #include "sdk/analytics/DwhActionLog.h"
 #include "sdk/analytics/DwhAdLog.h"
@@ -27,6 +24,7 @@
 #include "sdk/analytics/MessageSender.h"
 #include "sdk/analytics/SdkBootstrap.h"
 #include "sdk/core/ExecState.h"
+#include "sdk/core/VDefaultHost.h"
 #include "sdk/core/VTime.h"
 #include "sdk/core/VantorConfig.h"
 #include "sdk/core/VantorMain.h"
@@ -80,12 +78,12 @@ class Runner {
 public:
     explicit Runner(double timeoutSeconds) : deadline_(Clock::now() + Seconds(timeoutSeconds)) {}
 
-    // One frame at the real pace; false once the time limit has passed.
+    // One turn of the loop at the real pace; false once the time limit has passed.
     bool Frame() {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         const Clock::time_point now = Clock::now();
-        engine_.Frame(std::chrono::duration<float>(now - last_).count());
-        last_ = now;
+        const double seconds = std::chrono::duration<double>(now - start_).count();
+        VantorMain::Instance().Tick(seconds, seconds);
         return now < deadline_;
     }
     template <class Pred>
@@ -94,25 +92,23 @@ public:
             if (!Frame()) return false;
         return true;
     }
-    Engine& engine() { return engine_; }
 
 private:
     static Clock::duration Seconds(double s) { return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)); }
-    Engine engine_;
     Clock::time_point deadline_;
-    Clock::time_point last_ = Clock::now();
+    Clock::time_point start_ = Clock::now();
 };
 
 int Check(const Options& options) {
     Log::SetQuiet(true);
-    Settings::SetCurrent(Settings::Open(options.dataDir));
+    // A console program: the SDK's default host, no game engine.
+    VantorMain::SetHost(std::make_shared<VDefaultHost>(options.dataDir));
     VantorSettings settings = VantorSettings::Current();
     settings.gatewayHost = options.gateway;
     settings.warehouseHost = options.warehouse;
     VantorSettings::Set(settings);
 
     Runner runner(options.timeoutSeconds);
-    RegisterPlatformComponents();
     SdkBootstrap::Start();
     SdkBootstrap::OnFirstSceneLoaded();
     auto sender = MessageSender::Instance();
@@ -129,7 +125,7 @@ int Check(const Options& options) {
         std::printf("time limit passed before the check's own records: %zu records from earlier runs or from "
                     "this launch still waiting\nqueued 0, acknowledged 0, retried %llu (time limit passed)\n",
                     sender->WaitingCount(), static_cast<unsigned long long>(sender->Stats().failed));
-        runner.engine().ApplicationQuit();
+        VantorMain::Instance().OnApplicationQuit();
         SdkBootstrap::Shutdown();
         return 1;
     }
@@ -167,7 +163,7 @@ int Check(const Options& options) {
         std::printf("dropped for room in the queue: %llu\n", static_cast<unsigned long long>(after.overflowed - before.overflowed));
 
     // Leave as the game does: the quit parks what still waits in DIR for the next run.
-    runner.engine().ApplicationQuit();
+    VantorMain::Instance().OnApplicationQuit();
     SdkBootstrap::Shutdown();
     return inTime && acks == total && queued == total ? 0 : 1;
 }

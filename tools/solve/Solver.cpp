@@ -31,6 +31,7 @@
 #include "render/Fonts.h"
 #include "render/TextLook.h"
 #include "sdk/analytics/SdkBootstrap.h"
+#include "services/VantorEngineHost.h"
 #include "world/Enemy.h"
 #include "world/Friend.h"
 #include "world/MapController.h"
@@ -493,6 +494,7 @@ SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::
     options.scriptFile = replay;
     Engine engine;
     engine.SetPointerModule(std::make_unique<EventSystem>());
+    VantorEngineHost::Install();
     SdkBootstrap::Start("");
     AppLoop loop(engine, options);
     std::string error;

@@ -26,7 +26,6 @@ void SdkCoreState::Reset() {
     VWorkerPool::Shared().Shutdown();
     HttpClient::Shared().ResumeRequests();
     VAction::ActionQueue().Clear();
-    VAction::ResetState();
     VantorMain::ResetState();
     CorePopupForceUpdate::ResetState();
     VantorModules::Clear();

@@ -7,9 +7,9 @@
 
 #include "platform/DataFile.h"
 #include "platform/Log.h"
-#include "platform/Settings.h"
 #include "sdk/core/SdkCoreState.h"
 #include "sdk/core/VTime.h"
+#include "sdk/core/VantorMain.h"
 
 namespace fs = std::filesystem;
 
@@ -33,12 +33,8 @@ std::mutex& WriteMutex() {
 std::string VFile::PersistentDataPath() {
     SdkCoreState::Touch();
     std::lock_guard guard(PathMutex());
-    // The persistent data directory is the one that holds the stored settings (--data-dir); settings
-    // kept in memory have none.
-    if (!CachedPath()) {
-        const Settings& settings = Settings::Current();
-        CachedPath() = settings.inMemory() ? std::string() : fs::path(settings.filePath()).parent_path().string();
-    }
+    // The host names it (the game: the directory of its stored settings, --data-dir).
+    if (!CachedPath()) CachedPath() = VantorMain::Host().DataDirectory();
     return *CachedPath();
 }
 

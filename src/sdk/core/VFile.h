@@ -5,9 +5,8 @@
 
 // A text file of the SDK under the persistent data directory: <data dir>/data/<name>.txt. Writes are
 // atomic (a temporary file beside it, flushed to disk, then renamed over it), so a process that dies
-// mid-write leaves the previous content in place. The persistent data directory is the one that holds
-// the stored settings; while settings live in memory only (tests that open no directory) there is
-// none, and SDK files are neither read nor written. Files are private to the user (mode 0600): the
+// mid-write leaves the previous content in place. The persistent data directory is the host's
+// (IVantorHost::DataDirectory); when it has none, SDK files are neither read nor written. Files are private to the user (mode 0600): the
 // store holds device and account ids.
 class VFile {
 public:
