@@ -147,12 +147,25 @@ TEST_F(LocalServices, NotificationsAreKeptInTheirFile) {
     n.body = "Come back";
     n.deliveryTime = DateTime::FromParts(2024, 6, 2, 8, 0, 0, DateTimeKind::Local);
     notifications.Schedule(n);
+    n.badgeNumber = 2;
+    notifications.Schedule(n);
     auto file = nlohmann::json::parse(ReadFile(notifications.filePath()));
     EXPECT_EQ(file["channels"][0]["id"], "Reminder");
     EXPECT_EQ(file["scheduled"][0]["deliveryTime"], "2024-06-02 08:00:00");
+    // Still scheduled after a restart, as on a phone.
+    const std::vector<LocalNotification> kept = LocalNotifications(dir).Pending();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].body, "Come back");
+    EXPECT_EQ(kept[0].deliveryTime, n.deliveryTime);
+    EXPECT_EQ(kept[1].badgeNumber, 2);
     notifications.CancelAll();
     file = nlohmann::json::parse(ReadFile(notifications.filePath()));
     EXPECT_TRUE(file["scheduled"].empty());
+    // A file that is not the service's own is reported and the list starts empty.
+    std::ofstream(notifications.filePath()) << R"({"channels": [], "scheduled": [{"deliveryTime": "2024-13-40 08:00:00"}]})";
+    EXPECT_TRUE(LocalNotifications(dir).Pending().empty());
+    ASSERT_EQ(Lines(Log::Level::Warning).size(), 1u);
+    EXPECT_NE(Lines(Log::Level::Warning)[0].find("notifications.json"), std::string::npos);
 }
 
 TEST_F(LocalServices, AMissingRemoteFileFailsTheFetch) {
