@@ -138,6 +138,33 @@ TEST_F(LocalServices, TheConsentFormKeepsThePlayersAnswer) {
     EXPECT_EQ(LocalConsentService(dir, {true, "", ""}).Status(), ConsentStatus::Obtained);
 }
 
+// A consent file that is not the service's own answer (members of another type included) means the player
+// is asked again, with a warning; it never stops the start.
+TEST_F(LocalServices, AConsentFileThatIsNoAnswerAsksAgain) {
+    const struct {
+        const char* text;
+        bool answer;
+    } cases[] = {
+        {R"({"answered": true, "personalisedAds": false})", true},
+        {R"({"answered": true})", true},
+        {R"({"answered": "yes"})", false},
+        {R"({"answered": true, "personalisedAds": "no"})", false},
+        {R"({"answered": 1})", false},
+        {R"([true])", false},
+        {R"({"answered")", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string dir = MakeTempDir();
+        std::ofstream(dir + "/" + LocalConsentService::kFileName) << c.text;
+        const size_t warnings = Lines(Log::Level::Warning).size();
+        LocalConsentService service(dir, {true, "", ""});
+        service.Update({}, nullptr);
+        EXPECT_EQ(service.Status(), c.answer ? ConsentStatus::Obtained : ConsentStatus::Required);
+        EXPECT_EQ(Lines(Log::Level::Warning).size(), warnings + (c.answer ? 0 : 1));
+    }
+}
+
 TEST_F(LocalServices, NotificationsAreKeptInTheirFile) {
     const std::string dir = MakeTempDir();
     LocalNotifications notifications(dir);
