@@ -149,18 +149,22 @@ Routine GameManager::LoadMapRoutine() {
     TemplatePtr tpl = request->asset();
     if (!tpl) {
         Log::Error(std::to_string(currentMap));
-        Log::Error("Map/Map " + std::to_string(currentMap) + " cannot be loaded: " + request->error());
+        const std::string why = "Map/Map " + std::to_string(currentMap) + " cannot be loaded: " + request->error();
+        Log::Error(why);
         // Nothing to play: the loading screen closes onto the level select instead of hanging.
         isBackgroundReady = true;
         if (UIManager* ui = UIManager::Instance()) ui->SetActiveSelectLevel(true);
+        GameEvents::Get().onMapLoadFailed.Push(why);
         co_return;
     }
     GameObject& map = Instantiate(*tpl, &transform());
     mapObject = &map;
     mapController = map.GetComponent<MapController>();
     if (!mapController) {
-        Log::Error("Map/Map " + std::to_string(currentMap) + " has no MapController on its root");
+        const std::string why = "Map/Map " + std::to_string(currentMap) + " has no MapController on its root";
+        Log::Error(why);
         isBackgroundReady = true;
+        GameEvents::Get().onMapLoadFailed.Push(why);
         co_return;
     }
     StartLoadedMap();
