@@ -1,5 +1,5 @@
-// Memory over a long headless session: map 1 played again and again in one process, each time from the
-// replay a player would start (GameManager::LoadMap) with the committed winning script, through the very
+// Memory over a long headless session: map 1 won again and again in one process, each time started from
+// the win screen's replay button and played with the committed winning script's shots, through the very
 // loop and front end zorbel runs headless (sounds go to the recording audio back end). Counters:
 // rss_mb_after_10 and rss_mb_after_150 (resident memory after that many replays), rss_growth_mb (their
 // difference, the figure that must stay under 3 MB), heap_mb_after_10 / heap_mb_after_150 (bytes the
