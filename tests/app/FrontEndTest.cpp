@@ -217,6 +217,7 @@ TEST_F(FrontEndTest, SameScriptSameFrame) {
 
 TEST_F(FrontEndTest, BadRunsFailWithAReason) {
     Write("bad.txt", "wait 1\nclick Showcase/Canvas/nothingHere\n");
+    Write("wait.txt", "wait 600\n");
     struct Case {
         std::string args;
         int status;
@@ -230,7 +231,7 @@ TEST_F(FrontEndTest, BadRunsFailWithAReason) {
         {"--headless --script " + Quote(Path("missing.txt")), 2, "cannot read script"},
         {"--headless --map 300 --frames 10", 1, "--map 300: there is no such map"},
         // Practice maps are negative; this one has no template.
-        {"--headless --map -999 --frames 600", 1, "Map/Map -999 cannot be loaded"},
+        {"--headless --map -999 --script " + Quote(Path("wait.txt")), 1, "Map/Map -999 cannot be loaded"},
     };
     for (const Case& c : cases) {
         RunResult run = Zorbel(c.args);
