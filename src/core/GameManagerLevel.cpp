@@ -199,6 +199,7 @@ void GameManager::StartLoadedMap() {
 
 void GameManager::AbandonMap(const std::string& reason) {
     Log::Error(reason);
+    GameEvents::Get().onMapLoadFailed.Push(reason);
     ClearMap();
     // Nothing to play: the loading screen closes onto the level list instead of hanging or opening on an
     // empty scene.

@@ -91,7 +91,8 @@ public:
     void FetchDataAsync();
     void FetchComplete(TaskResult result);
     // Writes the remote values into their stored settings in the fixed order, stopping at the first key
-    // that is missing or whose value does not parse; returns how many were applied.
+    // that is missing or whose value does not parse; a value outside its key's range is refused with a
+    // warning (the stored one stays) and the keys after it still apply. Returns how many were applied.
     int ApplyRemoteValues(const std::map<std::string, std::string>& values);
 
     // "007", "042", "215"; numbers above 999 read 999, negative ones "00" and the number.
