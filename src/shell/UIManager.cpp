@@ -19,6 +19,7 @@
 #include "screens/TutorialBlackPanel.h"
 #include "screens/WinPanel.h"
 #include "services/VantorChecking.h"
+#include "shell/BackKey.h"
 #include "shell/ComicPanel.h"
 #include "shell/HomePanel.h"
 #include "shell/SelectLevelPanel.h"
@@ -61,6 +62,7 @@ void UIManager::Awake() {
     for (GameObject* end : {winPanel.Get(), losePanel.Get(), continuePanel ? &continuePanel->gameObject() : nullptr,
                             continuePanelVer2 ? &continuePanelVer2->gameObject() : nullptr})
         if (end && !end->GetComponent<TapGuard>()) end->AddComponent<TapGuard>();
+    if (!GetComponent<BackKey>()) gameObject().AddComponent<BackKey>();
 }
 
 void UIManager::SetActive(const Ref<GameObject>& panel, bool active) {

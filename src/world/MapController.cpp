@@ -22,6 +22,7 @@
 #include "world/Enemy.h"
 #include "world/Friend.h"
 #include "world/LoadObjControl.h"
+#include "world/OffViewMarkers.h"
 #include "world/PhysicImpulse.h"
 #include "world/PointIdentify.h"
 
@@ -57,6 +58,7 @@ std::string MapController::CheckpointPath(int map, int index) {
 std::string MapController::GroundPath(MapTheme theme) { return "BG/Ground " + std::to_string(static_cast<int>(theme)); }
 
 void MapController::Start() {
+    if (!GetComponent<OffViewMarkers>()) gameObject().AddComponent<OffViewMarkers>();
     auto& events = GameEvents::Get();
     events.onEnemyDefeated
         .Subscribe([this](Enemy* enemy) {
@@ -248,7 +250,9 @@ void MapController::TransitionCam(float seconds) {
     Tweens::Number(camera->orthographicSize, target.orthographicSize, seconds, [cam](float size) {
         if (Camera* c = cam.Get()) c->orthographicSize = size;
     }).SetLink(camera->gameObject());
-    Tweens::Move(camera->transform(), target.camPosition, seconds).OnComplete([cam, target] {
+    Ref<MapController> self(this);
+    Tweens::Move(camera->transform(), target.camPosition, seconds).OnComplete([cam, target, self] {
+        if (self) self->cameraInPlace = true;
         GameManager* gm = GameManager::Instance();
         Camera* c = cam.Get();
         if (!gm || !c) return;

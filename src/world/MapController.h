@@ -43,6 +43,8 @@ public:
     // Where bodies may be: the grounds and the framed view, with a margin at the sides and below and
     // headroom above. Set when the checkpoint is built.
     Rect worldBounds;
+    // The camera's opening move has ended: it frames the map.
+    bool cameraInPlace = false;
 
     void Fields(FieldVisitor& visitor) override;
     void OnEnable() override;

@@ -9,6 +9,8 @@
 #include "world/Enemy.h"
 #include "world/Friend.h"
 #include "world/MapController.h"
+#include "world/OffViewMarkers.h"
+#include "platform/Camera.h"
 #include "world/PointIdentify.h"
 
 namespace {
@@ -91,6 +93,36 @@ TEST_F(OutOfWorld, AnAnimalPastTheEdgeEndsItsTurnAtOnce) {
     EXPECT_TRUE(RunUntil([&] { return !bow.lastLaunched; }, 0.1));
     EXPECT_TRUE(RunUntil([&] { return bow.currentAnimal ? bow.currentAnimal.Get() != loaded : bow.animalQueue.empty(); },
                          1.5));
+}
+
+// A target still in the world but out of the camera's view is marked just inside the edge of the view.
+TEST_F(OutOfWorld, ATargetOutOfViewIsMarkedAtTheEdgeOfTheView) {
+    ASSERT_TRUE(Play(5));
+    Seconds(5);  // the camera's opening move is over
+    MapController& m = *map();
+    const auto* markers = m.GetComponent<OffViewMarkers>();
+    ASSERT_NE(markers, nullptr);
+    EXPECT_EQ(markers->Shown(), 0);
+    const Camera& camera = *Camera::main();
+    const float right = camera.transform().position().x + camera.aspect() * camera.orthographicSize;
+    Enemy& enemy = *m.enemies.front();
+    // On the ground past the right edge of the view, short of the ground's end.
+    enemy.body->SetPosition({right + 5, 0.6f});
+    ASSERT_FALSE(m.IsOutsideWorld(enemy.body->position()));
+    Frames(1);
+    ASSERT_EQ(markers->Shown(), 1);
+    const Transform* marker = nullptr;
+    for (int i = 0; i < m.transform().childCount(); ++i)
+        if (const GameObject& child = m.transform().GetChild(i)->gameObject();
+            child.name() == "offViewMarker" && child.activeSelf())
+            marker = &child.transform();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NEAR(marker->position().x, right - OffViewMarkers::kInset, 0.01f);
+    EXPECT_NEAR(marker->position().y, enemy.body->position().y, 0.2f);
+    // Back in view: no marker.
+    enemy.body->SetPosition({camera.transform().position().x, 0.6f});
+    Frames(1);
+    EXPECT_EQ(markers->Shown(), 0);
 }
 
 }  // namespace
