@@ -62,7 +62,7 @@ void CorePopupForceUpdate::Check() {
     const int a = CompareVersion(config->v_core_popupUpdate_minVersion_android(), version);
     const int b = CompareVersion(config->v_core_popupUpdate_targetVersion_android(), version);
     if (a <= 0 && b <= 0) return;
-    VantorMain::Host().ShowForceUpdatePopup(a > 0, StoreAddress());
+    VantorMain::Host()->ShowForceUpdatePopup(a > 0, StoreAddress());
 }
 
 std::string CorePopupForceUpdate::StoreAddress() {

@@ -31,7 +31,7 @@ public:
     }
     std::string DeviceId() override {
         std::lock_guard guard(mutex_);
-        if (id_.empty()) id_ = VantorMain::Host().KeepDeviceId(VGuid::NewGuid());
+        if (id_.empty()) id_ = VantorMain::Host()->KeepDeviceId(VGuid::NewGuid());
         return id_;
     }
     std::string SystemLanguage() override {

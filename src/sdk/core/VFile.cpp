@@ -34,7 +34,7 @@ std::string VFile::PersistentDataPath() {
     SdkCoreState::Touch();
     std::lock_guard guard(PathMutex());
     // The host names it (the game: the directory of its stored settings, --data-dir).
-    if (!CachedPath()) CachedPath() = VantorMain::Host().DataDirectory();
+    if (!CachedPath()) CachedPath() = VantorMain::Host()->DataDirectory();
     return *CachedPath();
 }
 

@@ -57,10 +57,10 @@ void VantorMain::SetHost(std::shared_ptr<IVantorHost> host) {
     applicationRunning_ = true;
 }
 
-IVantorHost& VantorMain::Host() {
+std::shared_ptr<IVantorHost> VantorMain::Host() {
     std::lock_guard guard(hostMutex_);
     if (!host_) host_ = std::make_shared<VDefaultHost>("");
-    return *host_;
+    return host_;
 }
 
 std::optional<std::thread::id> VantorMain::MainThreadId() {

@@ -32,8 +32,9 @@ public:
     static bool HasInstance();
     // Installs the program's host (before Init); the application counts as running from now on.
     static void SetHost(std::shared_ptr<IVantorHost> host);
-    // The installed host; a VDefaultHost keeping nothing on disk when none was installed.
-    static IVantorHost& Host();
+    // The installed host (safe from any thread); a VDefaultHost keeping nothing on disk when none was
+    // installed.
+    static std::shared_ptr<IVantorHost> Host();
 
     // Starts the start-up unless it is running or has succeeded.
     static void Init();

@@ -72,6 +72,32 @@ TEST_F(MessageSenderTest, AnswersOtherThanSsAreFailures) {
                                                {"data", envelope.Data}, {"messageId", envelope.MessageId}}));
 }
 
+// The acknowledgement of a stored record is lost: the sender tries again with the same message id and
+// the warehouse drops the repeat, also after a restart of the warehouse on the same records file.
+TEST_F(MessageSenderTest, ARecordWhoseAcknowledgementWasLostIsStoredOnce) {
+    const std::string records = dataDir + "/warehouse.jsonl";
+    server.RecordTo(records);
+    server.FaultNext(1, {.lostAck = true});
+    Queue(1);
+    MessageSender::Instance()->FlushQueue();
+    EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 0u);
+    EXPECT_EQ(DeliveredTypes(), Numbers(1, 1));
+    EXPECT_EQ(server.RepeatCount(), 1u);
+
+    const std::string body = server.Requests().back().body;
+    VantorServer restarted;
+    ASSERT_TRUE(restarted.Start());
+    restarted.RecordTo(records);
+    const DataWrapper again = [&] {
+        const json envelope = json::parse(body);
+        return DataWrapper(envelope["MessageType"], restarted.url() + "/define-log", envelope["data"], 0,
+                           envelope["messageId"]);
+    }();
+    EXPECT_NO_THROW(again.Send());
+    EXPECT_EQ(restarted.AcknowledgedRecords().size(), 0u);
+    EXPECT_EQ(restarted.RepeatCount(), 1u);
+}
+
 TEST_F(MessageSenderTest, AFullQueueKeepsTheLast101) {
     for (int i = 1; i <= 150; ++i) Queue(i);
     EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 101u);
