@@ -21,9 +21,23 @@ constexpr const char* kCopiesNeed[] = {"/libc.so",      "/libm.so",      "/libst
                                        "/libbox2d.so",  "/libgnutls.so", "/libp11-kit.so", "/libsystemd.so",
                                        "/libbsd.so"};
 
+bool lean = true;
+
 // In a page every copy shares, made before the first lean copy.
 std::atomic<int>* failedCopies = nullptr;
 
+bool SharedLibrary(const std::string& path) {
+    const size_t name = path.rfind('/');
+    const size_t so = path.find(".so", name == std::string::npos ? 0 : name);
+    return !path.empty() && path.front() == '/' && so != std::string::npos &&
+           (so + 3 == path.size() || path[so + 3] == '.');
+}
+
+// Each library left out is replaced by address space reserved with no access, not just kept from the
+// copies: a copy that reaches into one (code, data or a stale pointer) faults at once, and nothing it maps
+// later can land at those addresses and be read in the library's place. The reservations merge into a
+// few empty mappings, which cost a fork next to nothing, and every copy has the same address layout as a
+// full one.
 void LeaveLibrariesOut() {
     std::ifstream maps("/proc/self/maps");
     std::vector<std::pair<uintptr_t, uintptr_t>> out;
@@ -31,14 +45,16 @@ void LeaveLibrariesOut() {
         std::istringstream in(line);
         std::string range, perms, offset, device, inode, path;
         in >> range >> perms >> offset >> device >> inode >> path;
-        if (path.empty() || path.front() != '/' || path.find(".so") == std::string::npos) continue;
+        if (!SharedLibrary(path)) continue;
         bool needed = false;
         for (const char* lib : kCopiesNeed) needed = needed || path.find(lib) != std::string::npos;
         if (needed) continue;
         uintptr_t from = 0, to = 0;
         if (std::sscanf(range.c_str(), "%lx-%lx", &from, &to) == 2) out.emplace_back(from, to);
     }
-    for (const auto& [from, to] : out) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTFORK);
+    for (const auto& [from, to] : out)
+        mmap(reinterpret_cast<void*>(from), to - from, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED | MAP_NORESERVE,
+             -1, 0);
 }
 
 }  // namespace
@@ -47,7 +63,10 @@ void CountFailedCopy() {
     if (failedCopies) failedCopies->fetch_add(1);
 }
 
+void UseLeanCopies(bool on) { lean = on; }
+
 std::string PlayInLeanCopies(const std::function<std::string()>& body) {
+    if (!lean) return InCopy(body);
     if (!failedCopies) {
         void* page = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         if (page == MAP_FAILED) return InCopy(body);

@@ -1,5 +1,6 @@
 // solve [--jobs J] [--normal | --hard] [--report FILE] [--solutions DIR] [--replay SCRIPT|DIR]
-//       [--angle-step DEG] [--noise [--trials N] [--aim-sigma DEG] [--tap-sigma S] [--seed K]] [MAP...]
+//       [--angle-step DEG] [--full-copies] [--noise [--trials N] [--aim-sigma DEG] [--tap-sigma S] [--seed K]]
+//       [MAP...]
 // Plays each map (default 1..215) in Normal and Hard through the game's headless front end, one worker
 // process per map and mode, J at a time. Prints one line per map and mode; with --report writes the CSV
 // report, with --solutions the winning scripts (N-normal.txt, N-hard.txt); --replay plays given scripts
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "LeanCopies.h"
 #include "NoisyPlayer.h"
 #include "Pipe.h"
 #include "Solver.h"
@@ -31,8 +33,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: solve [--jobs J] [--normal|--hard] [--report FILE] [--solutions DIR] [--replay SCRIPT|DIR]\n"
-    "             [--angle-step DEG] [--noise [--trials N] [--aim-sigma DEG] [--tap-sigma S] [--seed K]]\n"
-    "             [MAP...]\n"
+    "             [--angle-step DEG] [--full-copies]\n"
+    "             [--noise [--trials N] [--aim-sigma DEG] [--tap-sigma S] [--seed K]] [MAP...]\n"
     "Plays maps 1..215 (or the MAPs given) in Normal and Hard headless, one worker per map and mode.\n"
     "  --jobs J          workers at a time (default 2)\n"
     "  --normal, --hard  one mode only\n"
@@ -40,6 +42,7 @@ constexpr const char* kUsage =
     "  --solutions DIR   write the winning scripts as DIR/N-normal.txt, DIR/N-hard.txt\n"
     "  --replay PATH     play a script, or a directory of N-mode.txt scripts, instead of searching\n"
     "  --angle-step DEG  degrees between candidate barrel angles (default 3)\n"
+    "  --full-copies     copies keep every shared library (slower, same figures: to check the lean ones)\n"
     "  --noise           attempts that aim like a person: each shot chosen as the solver would, then\n"
     "                    played with a normal aim error and skill-tap error\n"
     "  --trials N        attempts per map and mode (default 16)\n"
@@ -263,6 +266,7 @@ int main(int argc, char** argv) {
         else if (a == "--solutions" && hasValue) o.solutions = argv[++i];
         else if (a == "--replay" && hasValue) o.replay = argv[++i];
         else if (a == "--angle-step" && hasValue) o.angleStep = std::max(0.25f, static_cast<float>(std::atof(argv[++i])));
+        else if (a == "--full-copies") UseLeanCopies(false);
         else if (a == "--noise") o.noise = true;
         else if (a == "--trials" && hasValue) o.noiseOptions.trials = std::max(1, std::atoi(argv[++i]));
         else if (a == "--aim-sigma" && hasValue) o.noiseOptions.aimSigma = std::max(0.0f, static_cast<float>(std::atof(argv[++i])));
