@@ -83,12 +83,23 @@ struct Running {
     std::string text;
 };
 
+// The workers' data directories: in memory where there is a tmpfs (/dev/shm) and TMPDIR does not say
+// otherwise. Every copy that wins saves the game, and on a disk each save waits for two fsyncs: a noisy
+// sample took 42 s there against 25 s in memory.
+std::filesystem::path ScratchRoot() {
+    std::error_code ec;
+    if (!std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path(ec);
+}
+
 // Runs work(job, dir) for every job in a forked worker, `jobs` at a time, and hands each answer to done
 // as its worker finishes; a finished worker's place goes to the next job at once, so one long map does
-// not hold the others up. Each worker gets a fresh data directory of its own.
+// not hold the others up. Each worker gets a fresh data directory of its own, removed when it is done.
 void RunWorkers(const std::vector<Job>& queue, int jobs, const std::function<std::string(const Job&, const std::string&)>& work,
                 const std::function<void(const Job&, const std::string&)>& done) {
-    const std::string tmpRoot = (std::filesystem::temp_directory_path() / ("zorbel-solve-" + std::to_string(getpid()))).string();
+    const std::string tmpRoot = (ScratchRoot() / ("zorbel-solve-" + std::to_string(getpid()))).string();
+    const auto dirOf = [&](const Job& job) { return tmpRoot + "/" + std::to_string(job.map) + "-" + ModeName(job.hard); };
     std::vector<Running> running;
     size_t next = 0;
     while (next < queue.size() || !running.empty()) {
@@ -103,7 +114,7 @@ void RunWorkers(const std::vector<Job>& queue, int jobs, const std::function<std
             if (pid == 0) {
                 close(fds[0]);
                 for (const Running& r : running) close(r.fd);
-                const std::string dir = tmpRoot + "/" + std::to_string(job.map) + "-" + ModeName(job.hard);
+                const std::string dir = dirOf(job);
                 std::filesystem::create_directories(dir);
                 WriteAll(fds[1], work(job, dir));
                 _exit(0);
@@ -127,6 +138,8 @@ void RunWorkers(const std::vector<Job>& queue, int jobs, const std::function<std
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
             close(r.fd);
             waitpid(r.pid, nullptr, 0);
+            std::error_code ec;
+            std::filesystem::remove_all(dirOf(r.job), ec);
             done(r.job, r.text);
         }
     }
