@@ -2,10 +2,13 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <new>
 #include <sstream>
 #include <vector>
@@ -57,6 +60,19 @@ void LeaveLibrariesOut() {
              -1, 0);
 }
 
+// Threads of this process (/proc/self/stat, field 20).
+int Threads() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t end = text.rfind(')');
+    if (end == std::string::npos) return 1;
+    std::istringstream fields(text.substr(end + 2));
+    std::string field;
+    for (int i = 3; i <= 20 && fields >> field; ++i) {
+    }
+    return std::max(1, std::atoi(field.c_str()));
+}
+
 }  // namespace
 
 void CountFailedCopy() {
@@ -66,6 +82,9 @@ void CountFailedCopy() {
 void UseLeanCopies(bool on) { lean = on; }
 
 std::string PlayInLeanCopies(const std::function<std::string()>& body) {
+    // A copy gets only the thread that forks it, with every lock the others held at that moment.
+    if (const int threads = Threads(); threads > 1)
+        std::fprintf(stderr, "solve: %d threads run while copies are made; a copy may hang on a lock of another\n", threads);
     if (!lean) return InCopy(body);
     if (!failedCopies) {
         void* page = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);

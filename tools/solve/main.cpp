@@ -88,9 +88,11 @@ struct Running {
 // sample took 42 s there against 25 s in memory.
 std::filesystem::path ScratchRoot() {
     std::error_code ec;
-    if (!std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0)
+    const char* tmpdir = std::getenv("TMPDIR");
+    if ((!tmpdir || !*tmpdir) && std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0)
         return "/dev/shm";
-    return std::filesystem::temp_directory_path(ec);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
+    return ec || dir.empty() ? std::filesystem::path("/tmp") : dir;
 }
 
 // Runs work(job, dir) for every job in a forked worker, `jobs` at a time, and hands each answer to done
