@@ -149,7 +149,8 @@ Routine GameManager::LoadMapRoutine() {
     TemplatePtr tpl = request->asset();
     if (!tpl) {
         Log::Error(std::to_string(currentMap));
-        const std::string why = "Map/Map " + std::to_string(currentMap) + " cannot be loaded: " + request->error();
+        const std::string why =
+            "Map/Map " + std::to_string(currentMap) + " cannot be loaded: " + request->error();
         Log::Error(why);
         // Nothing to play: the loading screen closes onto the level select instead of hanging.
         isBackgroundReady = true;

@@ -270,7 +270,8 @@ TEST_F(FrontEndTest, ScriptScreenshotsStayInsideTheAllowedDirectories) {
     for (const auto& c : cases) {
         EXPECT_EQ(fs::exists(c.lands), c.allowed) << c.file;
         EXPECT_EQ(run.output.find("screenshot " + c.file + ": ") != std::string::npos, !c.allowed)
-            << c.file << "\n" << run.output;
+            << c.file << "\n"
+            << run.output;
     }
 }
 
