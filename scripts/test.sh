@@ -11,4 +11,5 @@ for preset in release asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+scripts/sdk-package.sh build/release
 scripts/fuzz.sh 10

@@ -163,6 +163,8 @@ ConsentStatus LocalConsentService::Status() const {
     return s.eea ? ConsentStatus::Required : ConsentStatus::NotRequired;
 }
 
+bool LocalConsentService::ConsentGiven() const { return state_->answered && state_->personalised; }
+
 void LocalConsentService::LoadForm(Done loaded) {
     State& s = *state_;
     if (!s.config.formError.empty()) {

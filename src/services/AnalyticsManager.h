@@ -54,7 +54,8 @@ public:
     void LogLevelWin(int level, int star);
     void LogLevelFail(int level, int star);
     // A launched animal is gone: its map, kind, 1-based launch number, launch angle and skill use.
-    void LogInfoAnimal(int level, TypeBird animal, int index, int angle, bool usedSkill);
+    // `kind` names what was thrown: the TypeBird name of an animal, or the powerup projectile's own.
+    void LogInfoAnimal(int level, const std::string& kind, int index, int angle, bool usedSkill);
     void LogMoreAnimalWhenLose(int level, TypeBird animal);
     void LogSpendGoldBuyMonkey(int level);
     void LogUsePowerup(int level, TypeOfPowerup powerup);

@@ -215,6 +215,28 @@ TEST_F(FrontEndTest, SameScriptSameFrame) {
     EXPECT_GT(changed, total / 10);
 }
 
+// A player with 30 Normal wins goes home -> PLAY -> the mode button -> PLAY and is in Hard map 1.
+TEST_F(FrontEndTest, ThirtyNormalWinsOpenHardMapOneFromTheMenus) {
+    std::filesystem::create_directories(Path("data"));
+    Write("data/settings.json", "{\"KEY_FIRST_TIME_PLAY\": 1, \"KEY_DATA_MAP\": 31}");
+    Write("hard.txt",
+          "wait 150\n"
+          "click Canvas/HomePanel/playButton\n"
+          "wait 10\n"
+          "click Canvas/SelectLevelPanel/modeButton\n"
+          "wait 10\n"
+          "click Canvas/SelectLevelPanel/playButton\n"
+          "wait 300\n");
+    RunResult run =
+        Zorbel("--headless --script " + Quote(Path("hard.txt")) + " --dump-settings " + Quote(Path("dump.json")));
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream dump(Path("dump.json"));
+    std::stringstream text;
+    text << dump.rdbuf();
+    EXPECT_NE(text.str().find("\"CURRENT_MODE\": 1"), std::string::npos) << text.str();
+    EXPECT_NE(run.output.find("Lv_Start Level=001 Mode=Hard"), std::string::npos) << run.output;
+}
+
 TEST_F(FrontEndTest, BadRunsFailWithAReason) {
     Write("bad.txt", "wait 1\nclick Showcase/Canvas/nothingHere\n");
     Write("wait.txt", "wait 600\n");

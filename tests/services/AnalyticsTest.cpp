@@ -44,7 +44,7 @@ TEST_F(Analytics, EventsCarryTheirParametersInOrder) {
         {"start of map 10", [&] { a.LogLevelStart(10); }, {"Lv_Start Level=010 Mode=Normal", "Lv_Start_10 Mode=Normal"}},
         {"start of map 11", [&] { a.LogLevelStart(11); }, {"Lv_Start Level=011 Mode=Normal"}},
         {"a practice map", [&] { a.LogLevelStart(-1); }, {"Lv_Start Level=00-1 Mode=Normal", "Lv_Start_-1 Mode=Normal"}},
-        {"an animal", [&] { a.LogInfoAnimal(5, TypeBird::Rabbit, 2, 37, true); },
+        {"an animal", [&] { a.LogInfoAnimal(5, "Rabbit", 2, 37, true); },
          {"InfoAnimal Level=005 TypeAnimal=Rabbit IndexAnimal=002 AngleRelease=037 UseSkill=true Mode=Normal"}},
         {"a win", [&] { a.LogLevelWin(12, 3); }, {"Lv_Win Level=012 Star=003"}},
         {"a loss", [&] { a.LogLevelFail(12, 0); }, {"Lv_Fail Level=012 Star=000"}},

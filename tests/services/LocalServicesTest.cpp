@@ -133,9 +133,11 @@ TEST_F(LocalServices, TheConsentFormKeepsThePlayersAnswer) {
     consent->GetComponent<Button>()->onClick.Invoke();
     EXPECT_TRUE(dismissed);
     EXPECT_EQ(service.Status(), ConsentStatus::Obtained);
+    EXPECT_FALSE(service.ConsentGiven());
     Frames(1);
     EXPECT_FALSE(scene().Find("ConsentForm"));
     EXPECT_EQ(LocalConsentService(dir, {true, "", ""}).Status(), ConsentStatus::Obtained);
+    EXPECT_FALSE(LocalConsentService(dir, {true, "", ""}).ConsentGiven());
 }
 
 // A consent file that is not the service's own answer (members of another type included) means the player
