@@ -49,9 +49,11 @@ TEST_F(BirdListControllerGameplayTest, OneIconPerAnimalButTheSloth) {
     EXPECT_EQ(row.nextCharFrame.size(), 2u);
     // The icons keep their places in the row: the sloths leave gaps until the icons hop forward.
     ASSERT_EQ(row.listPosition.size(), 2u);
-    // Four animals pack into the row's width.
-    const float spacing = std::min(BirdListControllerGameplay::kIconSpacing, BirdListControllerGameplay::kMaxRowWidth / 3);
-    EXPECT_FLOAT_EQ(row.listPosition[1].x - row.listPosition[0].x, 2 * spacing);
+    // Three places to a row, no closer than a frame's width: the fourth begins the next row.
+    const float spacing = BirdListControllerGameplay::kMaxRowWidth / 2;
+    EXPECT_GE(spacing, 90);
+    EXPECT_FLOAT_EQ(row.listPosition[1].x - row.listPosition[0].x, -spacing);
+    EXPECT_FLOAT_EQ(row.listPosition[0].y - row.listPosition[1].y, BirdListControllerGameplay::kRowStep);
 
     GameEvents::Get().onAnimalAdded.Push(TypeBird::Slothhh);
     Frames(1);
