@@ -17,11 +17,14 @@
 #include "GameStart.h"
 #include "core/GameManager.h"
 #include "headless/HeadlessFrontEnd.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
+#include "platform/GameObject.h"
 #include "platform/LocalServices.h"
 #include "platform/Log.h"
 #include "platform/PlatformComponents.h"
+#include "platform/Scene.h"
 #include "platform/Settings.h"
 #include "render/Fonts.h"
 #include "render/TextLook.h"
@@ -50,17 +53,19 @@ struct Shot {
     int map;  // 0: the shell from its loading screen
     const char* script;
     std::function<void()> then;
-    int framesAfter;
+    const char*
+        panel;  // then frames until this panel of the canvas is open, and four seconds more (its entrance)
 };
 
-// A player some way into the game: the story seen, every animal met, a few maps won with stars and
+// A player some way into the game: the story seen, every animal met, six maps won with stars and
 // coins to spend.
 void SeedSettings(const std::string& dir) {
     std::ofstream out(dir + "/settings.json");
-    out << "{\"KEY_FIRST_TIME_PLAY\": 1, \"KEY_DATA_MAP\": 14, \"COIN_IN_GAME\": 1250";
-    for (const char* animal : {"Monkey", "Hog", "Rabbit", "Boom", "Bigboi", "Gorillaaa", "Slothhh", "Panda", "Pandaver2"})
+    out << "{\"KEY_FIRST_TIME_PLAY\": 1, \"KEY_DATA_MAP\": 7, \"COIN_IN_GAME\": 1250";
+    for (const char* animal :
+         {"Monkey", "Hog", "Rabbit", "Boom", "Bigboi", "Gorillaaa", "Slothhh", "Panda", "Pandaver2"})
         out << ", \"SEEN_TYPE_BIRD" << animal << "\": 0";
-    for (int map = 1; map < 14; ++map) out << ", \"KEY_DATA_STAR_IN_MAP" << map << "\": " << 1 + map % 3;
+    for (int map = 1; map < 7; ++map) out << ", \"KEY_DATA_STAR_IN_MAP" << map << "\": " << 1 + map % 3;
     out << "}\n";
 }
 
@@ -74,20 +79,28 @@ void ClearCheckpoint() {
         if (freed) freed->ApplyDamage(PhysicImpulse::kSawDamage);
 }
 
+// A player's tap on a control, when it is on the screen.
+void PressIfOpen(Engine& engine, const std::string& path) {
+    GameObject* object = engine.scene().Find(path);
+    Button* button = object && object->activeInHierarchy() ? object->GetComponent<Button>() : nullptr;
+    if (button && button->interactable()) button->onClick.Invoke();
+}
+
 std::vector<Shot> Shots() {
     const char* home = "wait 150\n";
     // The map's opening camera move is over and the first animal is loaded well within this wait.
     const char* ready = "wait 420\n";
     return {
-        {"home", 0, home, nullptr, 0},
-        {"levels", 0, "wait 150\nclick Canvas/HomePanel/playButton\nwait 90\n", nullptr, 0},
-        {"shop", 0, "wait 150\nclick Canvas/HomePanel/ButtonShopUI\nwait 90\n", nullptr, 0},
-        {"spin", 0, "wait 150\nclick Canvas/HomePanel/ButtonSpinUI\nwait 90\n", nullptr, 0},
+        {"home", 0, home, nullptr, nullptr},
+        {"levels", 0, "wait 150\nclick Canvas/HomePanel/playButton\nwait 90\n", nullptr, nullptr},
+        {"shop", 0, "wait 150\nclick Canvas/HomePanel/ButtonShopUI\nwait 90\n", nullptr, nullptr},
+        {"spin", 0, "wait 150\nclick Canvas/HomePanel/ButtonSpinUI\nwait 90\n", nullptr, nullptr},
         // Held mid-drag, so the aiming dots show.
-        {"play", 4, "wait 420\ndown 960 540\nmove 950 560\nmove 930 590\nwait 20\n", nullptr, 0},
-        {"win", 4, ready, ClearCheckpoint, 360},
-        {"continue", 4, ready, [] { GameManager::Instance()->OnOutOfAnimals(); }, 90},
-        {"lose", 4, ready, [] { UIManager::Instance()->ShowLose(); }, 90},
+        {"play", 4, "wait 420\ndown 960 540\nmove 950 560\nmove 930 590\nwait 20\n", nullptr, nullptr},
+        {"win", 4, ready, ClearCheckpoint, "WinPanel"},
+        {"quests", 4, ready, ClearCheckpoint, "QuestPanel"},
+        {"continue", 4, ready, [] { GameManager::Instance()->OnOutOfAnimals(); }, "ContinuePanel"},
+        {"lose", 4, ready, [] { UIManager::Instance()->ShowLose(); }, "LosePanel"},
     };
 }
 
@@ -121,7 +134,18 @@ int TakeShot(const Shot& shot, const Shape& shape, const SafeInsets& insets, con
     while (loop.Tick(front, kStep)) {
     }
     if (shot.then) shot.then();
-    for (int i = 0; i < shot.framesAfter; ++i) engine.Frame(kStep);
+    if (shot.panel) {
+        const std::string path = std::string("Canvas/") + shot.panel;
+        for (int i = 0; i < 30 * 60; ++i) {
+            const GameObject* panel = engine.scene().Find(path);
+            if (panel && panel->activeInHierarchy()) break;
+            engine.Frame(kStep);
+        }
+        for (int i = 0; i < 240; ++i) engine.Frame(kStep);
+        // The daily quests may open over a screen; they have a picture of their own.
+        if (std::string(shot.name) != "quests") PressIfOpen(engine, "Canvas/QuestPanel/window/closeButton");
+        for (int i = 0; i < 60; ++i) engine.Frame(kStep);
+    }
     const bool saved = front.Screenshot(file, error);
     if (!saved) std::fprintf(stderr, "screens: %s: %s\n", file.c_str(), error.c_str());
     SdkBootstrap::Shutdown();
@@ -156,8 +180,10 @@ int main(int argc, char** argv) {
     RegisterGameComponents();
     RegisterAppComponents();
     std::filesystem::create_directories(out);
-    const std::string tmpRoot = (std::filesystem::temp_directory_path() / ("zorbel-screens-" + std::to_string(getpid()))).string();
-    const Shape shapes[] = {{"16x9", 1920, 1080}, {"20x9", 2400, 1080}, {"4x3", 1440, 1080}, {"9x16", 1080, 1920}};
+    const std::string tmpRoot =
+        (std::filesystem::temp_directory_path() / ("zorbel-screens-" + std::to_string(getpid()))).string();
+    const Shape shapes[] = {
+        {"16x9", 1920, 1080}, {"20x9", 2400, 1080}, {"4x3", 1440, 1080}, {"9x16", 1080, 1920}};
     int failures = 0;
     for (const Shape& shape : shapes)
         for (const Shot& shot : Shots()) {
