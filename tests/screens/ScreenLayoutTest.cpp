@@ -163,6 +163,34 @@ TEST_P(ScreenLayoutTest, HomeAndLevelList) {
                                  Of("SelectLevelPanel/levelScroll")});
 }
 
+TEST_P(ScreenLayoutTest, ShopOverHome) {
+    Click("HomePanel/ButtonShopUI");
+    Frames(30);
+    ASSERT_TRUE(Open("ShopPanel"));
+    // The home's counters stay on show above the dimmed screen: the shop's own controls keep clear of them.
+    std::vector<Element> controls = ControlsOf("ShopPanel");
+    for (const char* home : {"HomePanel/ButtonCoin", "HomePanel/settingButton", "HomePanel/ButtonShopUI"})
+        controls.push_back(Of(home));
+    ExpectLaidOut("shop", controls);
+    Click("ShopPanel/tabBar/tabButton1");
+    Frames(30);
+    // Every card's texts stay off its border (the plate's outline runs some 20 units inside its edge).
+    int cards = 0;
+    for (Button* button : At("ShopPanel/tabPage1").GetComponentsInChildren<Button>()) {
+        const Rect card = RectTransform::Of(button->gameObject())->WorldRect();
+        const float inset = 20 * card.width / 320;
+        const Rect inside{card.x + inset, card.y + inset, card.width - 2 * inset, card.height - 2 * inset};
+        for (const char* text : {"label", "collectedText"}) {
+            const Transform* child = button->gameObject().transform().Find(text);
+            if (!child) continue;
+            const Rect r = RectTransform::Of(child->gameObject())->WorldRect();
+            EXPECT_TRUE(inside.Intersect(r) == r) << button->gameObject().name() << "/" << text << " runs over the card's border";
+        }
+        ++cards;
+    }
+    EXPECT_GE(cards, 7);
+}
+
 TEST_P(ScreenLayoutTest, MapsInPlayShowTheirLauncherAndTargetsUnderAClearHud) {
     for (int mapNumber : kSampleMaps) {
         SCOPED_TRACE("map " + std::to_string(mapNumber));

@@ -94,6 +94,7 @@ std::vector<Shot> Shots() {
         {"home", 0, home, nullptr, nullptr},
         {"levels", 0, "wait 150\nclick Canvas/HomePanel/playButton\nwait 90\n", nullptr, nullptr},
         {"shop", 0, "wait 150\nclick Canvas/HomePanel/ButtonShopUI\nwait 90\n", nullptr, nullptr},
+        {"skins", 0, "wait 150\nclick Canvas/HomePanel/ButtonShopUI\nwait 60\nclick Canvas/ShopPanel/tabBar/tabButton1\nwait 60\n", nullptr, nullptr},
         {"spin", 0, "wait 150\nclick Canvas/HomePanel/ButtonSpinUI\nwait 90\n", nullptr, nullptr},
         // Held mid-drag, so the aiming dots show.
         {"play", 4, "wait 420\ndown 960 540\nmove 950 560\nmove 930 590\nwait 20\n", nullptr, nullptr},
