@@ -7,6 +7,7 @@ from common import save, rng
 
 TILE_W = 2048
 SKY_H = 1424                 # 14.24 units: the whole height of the view a theme is laid out for
+SUN_SIZE = 384
 SKY_STRETCH = 40             # the top rows, clear of sun and clouds, stretch upward on taller views
 
 THEMES = {
@@ -50,9 +51,6 @@ def sky(t, r):
         c.g[base:base + w] = [col[1]] * w
         c.b[base:base + w] = [col[2]] * w
         c.a[base:base + w] = [1.0] * w
-    sx, sy = 1500, 330
-    c.fill(circle(sx, sy, 190), radial_gradient(sx, sy, 190, [(0, rgb(t['sun'], 0.55)), (1, rgb(t['sun'], 0.0))]))
-    c.fill(circle(sx, sy, 90), rgb(t['sun']))
     for i in range(6):
         cx = (i + 0.5) * w / 6 + r.uniform(-120, 120)
         cy = r.uniform(200, 720)
@@ -67,6 +65,15 @@ def sky(t, r):
         for _ in range(160):
             x, y, rad = r.uniform(0, w), r.uniform(SKY_STRETCH + 8, h), r.uniform(2, 5)
             _wrapped(c, lambda px, y=y, rad=rad: c.fill(circle(px, y, rad), rgb('#ffffff', 0.7)), x)
+    return c
+
+
+def sun(t):
+    """The sun on its own: the sky tiles repeat along x, the sun must not."""
+    c = Canvas(SUN_SIZE, SUN_SIZE)
+    m = SUN_SIZE / 2
+    c.fill(circle(m, m, 190), radial_gradient(m, m, 190, [(0, rgb(t['sun'], 0.55)), (1, rgb(t['sun'], 0.0))]))
+    c.fill(circle(m, m, 90), rgb(t['sun']))
     return c
 
 
@@ -184,6 +191,7 @@ def generate():
         r = rng('bg', n)
         d = 'BG/Theme%d/' % n
         save(d + 'sky', sky(t, r), (0, SKY_H - SKY_STRETCH, 0, 0))
+        save(d + 'sun', sun(t))
         save(d + 'far', far_layer(t, r))
         save(d + 'near', near_layer(t, r))
         save(d + 'ground_fill', ground_fill(t, r))
