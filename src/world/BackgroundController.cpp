@@ -70,12 +70,14 @@ void BackgroundController::Fit() {
     if (!theme || !camera) return;
     const float size = camera->orthographicSize;
     const float s = ScaleFor(size, camera->aspect());
+    // A view taller than 16:9 shows part of its extra height below the ground line (CamBackgroundScale).
+    const float below = 2 * (size - s * kDesignSize) * CamBackgroundScale::kExtraBelow;
     Transform& root = theme->transform();
     root.SetLocalScale({s, s, 1});
     // In the camera's frame: the theme's ground line on the view's ground line.
     const float cameraY = camera->transform().position().y;
     const float offsetY = transform().position().y - cameraY;
-    const float rootY = -size + kGroundAbove + (kDesignSize - kGroundAbove) * s - offsetY;
+    const float rootY = -size + below + kGroundAbove + (kDesignSize - kGroundAbove) * s - offsetY;
     root.SetLocalPosition({0, rootY, 0});
     const float viewTop = cameraY + size;
     for (const GrowingTile& tile : growing_) {

@@ -135,6 +135,7 @@ TEST_F(CameraBackgroundTest, BackdropCoversTheViewEvenlyScaledOnEveryShape) {
         int width, height;
         float size;
     } cases[] = {{1920, 1080, 7.03f}, {1920, 1080, 8.5f}, {2400, 1080, 7.6f}, {1440, 1080, 9.4f}, {1080, 1920, 21.7f}};
+    // (At 1920x1080 and 2400x1080 the whole view is the play area; at 4:3 and 9:16 it is 16:9's width.)
     for (const Case& c : cases) {
         Screen::SetSize(c.width, c.height);
         GameObject& cam = scene().CreateObject("Cam");
@@ -156,12 +157,16 @@ TEST_F(CameraBackgroundTest, BackdropCoversTheViewEvenlyScaledOnEveryShape) {
         const std::string shape = std::to_string(c.width) + "x" + std::to_string(c.height);
         const Vector3 s = theme.transform().lossyScale();
         EXPECT_FLOAT_EQ(s.x, s.y) << shape;  // proportions kept
+        const float play = BackgroundController::ScaleFor(c.size, camera.aspect()) * BackgroundController::kDesignSize;
+        const float ground = 2 - c.size + 2 * (c.size - play) * CamBackgroundScale::kExtraBelow + BackgroundController::kGroundAbove;
         const Rect skyBox = tile.bounds();
         EXPECT_GE(skyBox.yMax(), 2 + c.size) << shape << ": the sky reaches the top of the view";
-        EXPECT_LE(skyBox.yMin(), 2 - c.size + BackgroundController::kGroundAbove) << shape << ": and the ground line";
-        // The hills' foot (2.5 below their centre at design size) meets the ground line wherever it is.
+        EXPECT_LE(skyBox.yMin(), ground) << shape << ": and the ground line";
+        // The hills' foot (2.5 below their centre at design size) reaches the ground line wherever it is:
+        // on a taller screen a tenth of the extra height lies below it. Their top stays above it.
         const float foot = hills.transform().position().y - 2.5f * s.y;
-        EXPECT_LE(foot, 2 - c.size + BackgroundController::kGroundAbove) << shape;
+        EXPECT_LE(foot, ground) << shape;
+        EXPECT_GT(foot + 5 * s.y, ground + 1) << shape;
         Destroy(cam);
         Frames(1);
     }
