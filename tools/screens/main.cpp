@@ -164,6 +164,8 @@ int main(int argc, char** argv) {
     std::string out = "docs/screens";
     SafeInsets insets;
     std::string suffix;
+    // Half size keeps the committed pictures small; the layout and the camera depend on the shape only.
+    double scale = 0.5;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--out" && i + 1 < argc) {
@@ -171,8 +173,11 @@ int main(int argc, char** argv) {
         } else if (a == "--safe-area" && i + 1 < argc && ParseInsets(argv[i + 1], insets)) {
             suffix = "-notch";
             ++i;
+        } else if (a == "--scale" && i + 1 < argc && std::sscanf(argv[i + 1], "%lf", &scale) == 1 && scale >= 0.1 &&
+                   scale <= 2) {
+            ++i;
         } else {
-            std::fprintf(stderr, "usage: screens [--out DIR] [--safe-area L,T,R,B]\n");
+            std::fprintf(stderr, "usage: screens [--out DIR] [--safe-area L,T,R,B] [--scale F]\n");
             return 2;
         }
     }
@@ -183,10 +188,13 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     const std::string tmpRoot =
         (std::filesystem::temp_directory_path() / ("zorbel-screens-" + std::to_string(getpid()))).string();
-    const Shape shapes[] = {
-        {"16x9", 1920, 1080}, {"20x9", 2400, 1080}, {"4x3", 1440, 1080}, {"9x16", 1080, 1920}};
+    auto scaled = [scale](int pixels) { return static_cast<int>(pixels * scale + 0.5); };
+    insets = {scaled(insets.left), scaled(insets.top), scaled(insets.right), scaled(insets.bottom)};
+    const Shape full[] = {{"16x9", 1920, 1080}, {"20x9", 2400, 1080}, {"4x3", 1440, 1080}, {"9x16", 1080, 1920}};
     int failures = 0;
-    for (const Shape& shape : shapes)
+    for (Shape shape : full) {
+        shape.width = scaled(shape.width);
+        shape.height = scaled(shape.height);
         for (const Shot& shot : Shots()) {
             const std::string name = std::string(shot.name) + "-" + shape.name + suffix;
             const std::string dir = tmpRoot + "/" + name;
@@ -202,6 +210,7 @@ int main(int argc, char** argv) {
             if (!ok) ++failures;
             std::printf("%s %s\n", file.c_str(), ok ? "" : "FAILED");
         }
+    }
     std::filesystem::remove_all(tmpRoot);
     return failures == 0 ? 0 : 1;
 }
