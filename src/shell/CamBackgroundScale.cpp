@@ -17,6 +17,10 @@ float CamBackgroundScale::FramedHeight(Vector2 size, float screenRatio) const {
     return isMax != taller ? size.x * screenRatio : size.y;
 }
 
+float CamBackgroundScale::ExtraBelow(float extraHeight) {
+    return std::min(extraHeight * kExtraBelow, kMaxExtraBelow);
+}
+
 CamOrthographicStat CamBackgroundScale::ScaleCamera(Vector2 size, Vector2 targetPosition) {
     const float screenRatio = static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, Screen::width()));
     // The area is framed as the reference 16:9 screen frames it; another shape shows at least that view:
@@ -28,5 +32,5 @@ CamOrthographicStat CamBackgroundScale::ScaleCamera(Vector2 size, Vector2 target
     Camera* camera = cam.Get() ? cam.Get() : Camera::main();
     const float z = camera ? camera->transform().position().z : -10.0f;
     const float extra = height - reference;
-    return {height / 2, {targetPosition.x, targetPosition.y + extra * (0.5f - kExtraBelow), z}};
+    return {height / 2, {targetPosition.x, targetPosition.y + extra / 2 - ExtraBelow(extra), z}};
 }

@@ -22,6 +22,10 @@ public:
     float FramedHeight(Vector2 size, float screenRatio) const;
 
     static constexpr float kReferenceRatio = 1080.0f / 1920.0f;
-    // The share of a taller screen's extra height that goes below the area (the rest is sky above).
+    // How much of a taller screen's extra height goes below the area (the rest is sky above): a tenth, yet
+    // no more than the maps' ground fills (it reaches 6 below its surface; every map's 16:9 view holds 1.5
+    // to 1.75 of that, so 4.25 or more is left under it).
+    static float ExtraBelow(float extraHeight);
     static constexpr float kExtraBelow = 0.1f;
+    static constexpr float kMaxExtraBelow = 4.2f;
 };

@@ -71,7 +71,7 @@ void BackgroundController::Fit() {
     const float size = camera->orthographicSize;
     const float s = ScaleFor(size, camera->aspect());
     // A view taller than 16:9 shows part of its extra height below the ground line (CamBackgroundScale).
-    const float below = 2 * (size - s * kDesignSize) * CamBackgroundScale::kExtraBelow;
+    const float below = CamBackgroundScale::ExtraBelow(2 * (size - s * kDesignSize));
     Transform& root = theme->transform();
     root.SetLocalScale({s, s, 1});
     // In the camera's frame: the theme's ground line on the view's ground line.
