@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameConstants.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/Mode.h"
@@ -12,7 +13,9 @@
 #include "platform/Instantiate.h"
 #include "platform/Log.h"
 #include "platform/ProcessReset.h"
+#include "platform/RectTransform.h"
 #include "platform/Resources.h"
+#include "world/PointIdentify.h"
 
 namespace {
 Ref<BirdListControllerGameplay>& Instance() {
@@ -125,10 +128,11 @@ std::string BirdListControllerGameplay::IconTemplate(TypeBird typeBird) const {
 
 void BirdListControllerGameplay::InstantiateObjectByTypeBird(TypeBird typeBird, int index) {
     const std::string path = IconTemplate(typeBird);
-    if (path.empty()) return;
-    TemplatePtr tpl = Resources::Load(path);
-    if (!tpl) return;
-    GameObject& icon = Instantiate(*tpl, &transform());
+    TemplatePtr tpl = path.empty() ? nullptr : Resources::Load(path);
+    if (!path.empty() && !tpl) return;  // the loader has said why
+    // A kind without a picture still holds its place in the row: each launch takes the front place away
+    // and every animal left counts for the win bonus.
+    GameObject& icon = tpl ? Instantiate(*tpl, &transform()) : EmptySlot(typeBird);
     const Vector3 local = Slot(index);
     icon.transform().SetLocalPosition(local);
     birdListInGameplay.emplace_back(&icon);
@@ -149,11 +153,19 @@ Vector3 BirdListControllerGameplay::Slot(int index) const {
             start.y - kRowStep * static_cast<float>(index / kRowSlots), 0};
 }
 
+GameObject& BirdListControllerGameplay::EmptySlot(TypeBird typeBird) {
+    GameObject& slot = Engine::Current().scene().CreateObject(KEnum::Name(typeBird), &transform());
+    slot.AddComponent<RectTransform>();
+    slot.AddComponent<PointIdentify>().points = GameConstants::pointsPerAnimal;
+    return slot;
+}
+
 void BirdListControllerGameplay::SetCurrentUsingCharacter() {
     GameManager* gm = GameManager::Instance();
     GameObject* front = birdListInGameplay.empty() ? nullptr : birdListInGameplay.front().Get();
     Transform* frame = bigFrame.Get();
-    if (front && frame) {
+    // A place without a picture has nothing to show in the big frame, and the launcher does not wait for it.
+    if (front && frame && front->GetComponent<Image>()) {
         if (gm) gm->isChoosingAnimal = true;
         Transform& icon = front->transform();
         const Vector3 scale{usingItemScale.x, usingItemScale.y, 1};
