@@ -17,6 +17,9 @@
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 #include "platform/ScrollRect.h"
+#include "shell/ButtonLevel.h"
+#include "shell/EndlessScroll.h"
+#include "shell/SelectLevelPanel.h"
 #include "shell/UIManager.h"
 #include "world/Enemy.h"
 #include "world/Friend.h"
@@ -161,6 +164,31 @@ TEST_P(ScreenLayoutTest, HomeAndLevelList) {
     ExpectLaidOut("level list", {Of("SelectLevelPanel/ribbon"), Of("SelectLevelPanel/backButton"),
                                  Of("SelectLevelPanel/modeButton"), Of("SelectLevelPanel/playButton"),
                                  Of("SelectLevelPanel/levelScroll")});
+    Click("SelectLevelPanel/backButton");
+    Frames(30);
+    // The level reached shows whole inside the list's view (which ends above the banner), in the list's
+    // upper row (7, 13) or its lower one (12).
+    for (int reached : {7, 12, 13}) {
+        SCOPED_TRACE("level reached " + std::to_string(reached));
+        game().SetMapUnlocked(reached);
+        Click("HomePanel/playButton");
+        Frames(30);
+        ASSERT_TRUE(Open("SelectLevelPanel"));
+        const RectTransform* viewport =
+            At("SelectLevelPanel").GetComponent<SelectLevelPanel>()->levelScroll->scrollRect->viewport();
+        ASSERT_TRUE(viewport);
+        const Rect view = viewport->WorldRect();
+        int current = 0;
+        for (ButtonLevel* level : At("SelectLevelPanel").GetComponentsInChildren<ButtonLevel>()) {
+            if (!level->currentMark || !level->currentMark->activeInHierarchy()) continue;
+            const Rect r = RectTransform::Of(level->gameObject())->WorldRect();
+            EXPECT_TRUE(view.Intersect(r) == r) << "the level reached runs out of the list's view";
+            ++current;
+        }
+        EXPECT_EQ(current, 1);
+        Click("SelectLevelPanel/backButton");
+        Frames(30);
+    }
 }
 
 TEST_P(ScreenLayoutTest, ShopOverHome) {
