@@ -101,6 +101,7 @@ void UIManager::SetActiveGamePlay(bool active) {
     if (gamePlayPanel) gamePlayPanel->gameObject().SetActive(active);
     if (!active || IsOpen(tutorialPanel)) return;
     const GameManager* game = GameManager::Instance();
+    if (game && game->isDemonstration) return;  // a demonstration uses no powerup
     const MapController* map = game ? game->mapController.Get() : nullptr;
     if (map && map->mapId >= GameConstants::firstPowerupMap) SetActiveClaimPowerup(true);
 }

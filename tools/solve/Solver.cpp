@@ -15,6 +15,8 @@
 #include "GameStart.h"
 #include "Pipe.h"
 #include "Script.h"
+#include "ShotRecorder.h"
+#include "ShotReplay.h"
 #include "ScriptPlayer.h"
 #include "animals/Bird.h"
 #include "core/GameConstants.h"
@@ -88,8 +90,11 @@ public:
 
     void Frame() {
         loop_.Tick(host_, kStep);
+        recorder_.AfterFrame();
         ++simulated;
     }
+
+    std::string Shots() const { return recorder_.empty() ? std::string() : recorder_.list().Text(); }
 
     // Applies one pointer step through the script player, exactly as a replay of the script will.
     void Pointer(ScriptStep::Kind kind, int x, int y) {
@@ -257,6 +262,7 @@ private:
     AppLoop& loop_;
     ScriptHost& host_;
     std::vector<Recorded> steps_;
+    ShotRecorder recorder_;
 };
 
 bool Better(const Outcome& a, const Outcome& b) {
@@ -336,7 +342,7 @@ std::string Encode(const Line& l) {
     char head[160];
     std::snprintf(head, sizeof head, "%d %d %d %d %ld %ld %d %d\n", r.won ? 1 : 0, r.animalsUsed, r.score, r.stars,
                   r.frames, r.simulated, l.searched, r.left);
-    return head + r.script;
+    return head + JoinPayload(r.script, r.shots);
 }
 
 Line Decode(const std::string& text) {
@@ -349,7 +355,7 @@ Line Decode(const std::string& text) {
                     &l.result.left) != 8)
         return {};
     l.result.won = won != 0;
-    l.result.script = text.substr(eol + 1);
+    SplitPayload(text.substr(eol + 1), l.result.script, l.result.shots);
     return l;
 }
 
@@ -458,6 +464,7 @@ private:
         r.left = play_.TargetsLeft();
         r.frames = loop_.frame();
         r.script = play_.Script(loop_.frame());
+        r.shots = play_.Shots();
     }
 
     Play& play_;
@@ -490,7 +497,8 @@ SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::
     options.hardMode = hard;
     options.headless = true;
     options.dataDir = dataDir;
-    options.scriptFile = replay;
+    const bool shotList = IsShotListFile(replay);
+    options.scriptFile = shotList ? std::string() : replay;
     Engine engine;
     engine.SetPointerModule(std::make_unique<EventSystem>());
     SdkBootstrap::Start("");
@@ -500,9 +508,18 @@ SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::
     HeadlessFrontEnd front(engine, loop, options, fonts);
     if (!GameStart(engine, options)) return result;
     SdkBootstrap::OnFirstSceneLoaded();
+    if (shotList) {
+        result = ReplayShotList(loop, front, map, hard, replay);
+        SdkBootstrap::Shutdown();
+        return result;
+    }
     if (!replay.empty()) {
-        // Checks a script the way zorbel plays it: the front end's loop alone, to the script's end.
-        while (loop.Tick(front, kStep)) {
+        // Checks a script the way zorbel plays it: the front end's loop alone, to the script's end, and
+        // writes down its shots.
+        ShotRecorder recorder;
+        for (bool more = true; more;) {
+            more = loop.Tick(front, kStep);
+            recorder.AfterFrame();
         }
         result.won = GameManager::Instance()->GetStar(map) > 0;
         if (GameManager::Instance()->mapController) {
@@ -511,6 +528,7 @@ SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::
         result.stars = GameManager::Instance()->GetStar(map);
         result.score = GameManager::Instance()->score;
         result.frames = loop.frame();
+        if (result.won) result.shots = recorder.list().Text();
         SdkBootstrap::Shutdown();
         return result;
     }

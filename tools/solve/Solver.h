@@ -18,12 +18,14 @@ struct SolveResult {
     int searched = 0;
     int left = 0;          // enemies and friends still there when the line ended      // shot choices made, the alternatives tried after a lost line included
     std::string script;    // the winning input, in the zorbel script format
+    std::string shots;     // the same line as a shot list (the demonstration's form)
 };
 
 // The stored settings every solve and every replay starts from (a settings.json of the data directory).
 const char* StartSettingsJson();
 
-// With a replay script, plays that script instead of searching (the check that a solution replays).
+// With a replay script, plays that script instead of searching (the check that a solution replays); a
+// ".shots" file is played as the game's demonstration from a restart of the map (ShotReplay.h).
 // angleStep: degrees between two candidate barrel angles.
 SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::string& replay = "",
                      float angleStep = 3);

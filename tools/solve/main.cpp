@@ -1,9 +1,11 @@
-// solve [--jobs J] [--normal | --hard] [--report FILE] [--solutions DIR] [--replay SCRIPT|DIR]
-//       [--angle-step DEG] [MAP...]
+// solve [--jobs J] [--normal | --hard] [--report FILE] [--solutions DIR] [--replay FILE|DIR]
+//       [--write-shots DIR] [--angle-step DEG] [MAP...]
 // Plays each map (default 1..215) in Normal and Hard through the game's headless front end, one worker
 // process per map and mode, J at a time. Prints one line per map and mode; with --report writes the CSV
-// report, with --solutions the winning scripts (N-normal.txt, N-hard.txt); --replay plays given scripts
-// (one file, or a directory of N-mode.txt) instead of searching. Exit status 1 when any is lost.
+// report, with --solutions the winning scripts (N-normal.txt, N-hard.txt) and their shot lists
+// (N-normal.shots, ...); --replay plays given scripts or shot lists (one file, or a directory of
+// N-mode.txt and N-mode.shots) instead of searching, --write-shots the shot lists of the replayed
+// scripts that won. Exit status 1 when any is lost.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "Pipe.h"
+#include "ShotRecorder.h"
 #include "Solver.h"
 #include "platform/Log.h"
 #include "platform/PlatformComponents.h"
@@ -28,6 +31,7 @@ namespace {
 struct Job {
     int map;
     bool hard;
+    std::string file;  // the script or shot list replayed; empty for a search
 };
 
 std::string ModeName(bool hard) { return hard ? "hard" : "normal"; }
@@ -36,7 +40,8 @@ std::string ModeName(bool hard) { return hard ? "hard" : "normal"; }
 std::string Encode(const SolveResult& r) {
     return std::to_string(r.won) + " " + std::to_string(r.animalsUsed) + " " + std::to_string(r.animalsGiven) + " " +
            std::to_string(r.score) + " " + std::to_string(r.stars) + " " + std::to_string(r.frames) + " " +
-           std::to_string(r.simulated) + " " + std::to_string(r.searched) + " " + std::to_string(r.left) + "\n" + r.script;
+           std::to_string(r.simulated) + " " + std::to_string(r.searched) + " " + std::to_string(r.left) + "\n" +
+           JoinPayload(r.script, r.shots);
 }
 
 bool Decode(const std::string& text, SolveResult& r) {
@@ -47,7 +52,7 @@ bool Decode(const std::string& text, SolveResult& r) {
                     &r.score, &r.stars, &r.frames, &r.simulated, &r.searched, &r.left) != 9)
         return false;
     r.won = won != 0;
-    r.script = text.substr(eol + 1);
+    SplitPayload(text.substr(eol + 1), r.script, r.shots);
     return true;
 }
 
@@ -62,7 +67,7 @@ struct Running {
 int main(int argc, char** argv) {
     int jobs = 2;
     bool normal = true, hard = true;
-    std::string report, solutions, replay;
+    std::string report, solutions, replay, writeShots;
     float angleStep = 3;
     std::vector<int> maps;
     for (int i = 1; i < argc; ++i) {
@@ -73,6 +78,7 @@ int main(int argc, char** argv) {
         else if (a == "--report" && i + 1 < argc) report = argv[++i];
         else if (a == "--solutions" && i + 1 < argc) solutions = argv[++i];
         else if (a == "--replay" && i + 1 < argc) replay = argv[++i];
+        else if (a == "--write-shots" && i + 1 < argc) writeShots = argv[++i];
         else if (a == "--angle-step" && i + 1 < argc) angleStep = std::max(0.25f, static_cast<float>(std::atof(argv[++i])));
         else {
             char* end = nullptr;
@@ -87,9 +93,18 @@ int main(int argc, char** argv) {
     if (maps.empty())
         for (int n = 1; n <= 215; ++n) maps.push_back(n);
     std::vector<Job> queue;
+    // A replay directory holds a script and a shot list per map and mode, named as --solutions writes
+    // them; each found is replayed (a map-mode with neither is lost).
+    const auto add = [&](int m, bool h) {
+        if (replay.empty() || !std::filesystem::is_directory(replay)) return queue.push_back({m, h, replay});
+        const std::string base = replay + "/" + std::to_string(m) + "-" + ModeName(h);
+        const bool script = std::filesystem::exists(base + ".txt"), shots = std::filesystem::exists(base + ".shots");
+        if (script || !shots) queue.push_back({m, h, base + ".txt"});
+        if (shots) queue.push_back({m, h, base + ".shots"});
+    };
     for (int m : maps) {
-        if (normal) queue.push_back({m, false});
-        if (hard) queue.push_back({m, true});
+        if (normal) add(m, false);
+        if (hard) add(m, true);
     }
     // The game's log lines only with SOLVE_LOG set: the search runs every shot many times over.
     if (!std::getenv("SOLVE_LOG")) Log::SetSink([](Log::Level, const std::string&) {});
@@ -98,7 +113,7 @@ int main(int argc, char** argv) {
     RegisterAppComponents();
 
     const auto t0 = std::chrono::steady_clock::now();
-    std::map<std::pair<int, bool>, SolveResult> results;
+    std::map<std::pair<int, bool>, SolveResult> results, shotResults;
     std::vector<Running> running;
     size_t next = 0;
     const std::string tmpRoot = (std::filesystem::temp_directory_path() / ("zorbel-solve-" + std::to_string(getpid()))).string();
@@ -112,13 +127,9 @@ int main(int argc, char** argv) {
                 close(fds[0]);
                 const std::string dir = tmpRoot + "/" + std::to_string(job.map) + "-" + ModeName(job.hard);
                 std::filesystem::create_directories(dir);
-                // A replay directory holds one script per map and mode, named as --solutions writes them.
-                std::string script = replay;
-                if (!replay.empty() && std::filesystem::is_directory(replay))
-                    script = replay + "/" + std::to_string(job.map) + "-" + ModeName(job.hard) + ".txt";
-                const std::string text = (!replay.empty() && !std::filesystem::exists(script))
+                const std::string text = (!job.file.empty() && !std::filesystem::exists(job.file))
                                              ? Encode(SolveResult{})
-                                             : Encode(SolveMap(job.map, job.hard, dir, script, angleStep));
+                                             : Encode(SolveMap(job.map, job.hard, dir, job.file, angleStep));
                 WriteAll(fds[1], text);
                 _exit(0);
             }
@@ -137,21 +148,23 @@ int main(int argc, char** argv) {
         res.hard = r.job.hard;
         if (!Decode(r.text, res)) res.won = false;
         const std::string outcome = res.won ? "won" : "LOST with " + std::to_string(res.left) + " left";
-        std::printf("map %d %s: %s, animals %d/%d, score %d, stars %d, shots searched %d, %.0f game s\n", res.map,
-                    ModeName(res.hard).c_str(), outcome.c_str(), res.animalsUsed, res.animalsGiven, res.score,
-                    res.stars, res.searched, res.simulated / 60.0);
+        const bool shotList = IsShotListFile(r.job.file);
+        std::printf("map %d %s%s: %s, animals %d/%d, score %d, stars %d, shots searched %d, %.0f game s\n", res.map,
+                    ModeName(res.hard).c_str(), shotList ? " (shot list)" : "", outcome.c_str(), res.animalsUsed,
+                    res.animalsGiven, res.score, res.stars, res.searched, res.simulated / 60.0);
         std::fflush(stdout);
-        results[{res.map, res.hard}] = res;
+        (shotList ? shotResults : results)[{res.map, res.hard}] = res;
     }
     std::filesystem::remove_all(tmpRoot);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
     int lost = 0;
     long simulated = 0;
-    for (auto& [key, r] : results) {
-        lost += r.won ? 0 : 1;
-        simulated += r.simulated;
-    }
+    for (auto* set : {&results, &shotResults})
+        for (auto& [key, r] : *set) {
+            lost += r.won ? 0 : 1;
+            simulated += r.simulated;
+        }
     if (!report.empty()) {
         std::ofstream out(report);
         out << "map,mode,won,animals_used,animals_given,score,stars,frames\n";
@@ -171,7 +184,18 @@ int main(int argc, char** argv) {
                 << r.script;
         }
     }
+    // The shot list of every won line beside its script, or where --write-shots says.
+    const std::string shotsDir = !writeShots.empty() ? writeShots : replay.empty() ? solutions : "";
+    if (!shotsDir.empty()) {
+        std::filesystem::create_directories(shotsDir);
+        for (auto& [key, r] : results) {
+            if (!r.won || r.shots.empty()) continue;
+            std::ofstream(shotsDir + "/" + std::to_string(r.map) + "-" + ModeName(r.hard) + ".shots")
+                << "# map " << r.map << " " << ModeName(r.hard) << ": the winning line as shots; solve --replay FILE checks it\n"
+                << r.shots;
+        }
+    }
     std::printf("solve: %zu map-modes, %d lost, %.1f s wall, %.0f game s simulated (%.0f game s per wall s)\n",
-                results.size(), lost, wall, simulated / 60.0, simulated / 60.0 / std::max(wall, 1e-3));
+                results.size() + shotResults.size(), lost, wall, simulated / 60.0, simulated / 60.0 / std::max(wall, 1e-3));
     return lost ? 1 : 0;
 }
