@@ -125,6 +125,7 @@ void SolutionPlayer::LateUpdate() {
         launchesSeen_ = bow->launchCount;
         sinceRelease_ = 0;
         lastShotAt_ = Time::time();
+        Log::Info("Demonstration shot " + std::to_string(next_ + 1) + " of " + std::to_string(list_.shots.size()));
         ++next_;
         queuedRelease_ = -1;
     } else if (queuedRelease_ >= 0 && Time::frameCount() >= queuedRelease_) {

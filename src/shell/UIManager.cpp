@@ -51,11 +51,13 @@ void UIManager::Fields(FieldVisitor& v) {
     v.Field("claimNewCannonSkin", claimNewCannonSkin);
     v.Field("rateUsPanel", rateUsPanel);
     v.Field("privacyPanel", privacyPanel);
+    v.Field("solutionPanel", solutionPanel);
 }
 
 void UIManager::Awake() {
     // The HUD opens whenever a map's checkpoint stands ready, whatever the value pushed.
     GameEvents::Get().onCheckpointReady.Subscribe([this](bool) { SetActiveGamePlay(true); }).AddTo(gameObject());
+    GameEvents::Get().onDemonstration.Subscribe([this](bool on) { SetActive(solutionPanel, on); }).AddTo(gameObject());
 }
 
 void UIManager::SetActive(const Ref<GameObject>& panel, bool active) {
