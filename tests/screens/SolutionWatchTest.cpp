@@ -11,6 +11,7 @@
 #include "core/Mode.h"
 #include "launcher/Crossbow.h"
 #include "launcher/SolutionPlayer.h"
+#include "platform/Screen.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
 
@@ -47,15 +48,18 @@ protected:
 struct Band {
     int map;
     Mode mode;
+    int width = 1920, height = 1080;  // the window the demonstration is watched in
 };
 
 class SolutionWatchBand : public SolutionWatch, public testing::WithParamInterface<Band> {};
 
-// One map of each block of thirty (a theme and a stretch of the difficulty curve each), the modes by turns.
+// One map of each block of thirty (a theme and a stretch of the difficulty curve each), the modes by
+// turns; every other one watched in a window of another shape than the solver's 1920 x 1080.
 INSTANTIATE_TEST_SUITE_P(Bands, SolutionWatchBand,
-                         testing::Values(Band{1, Mode::Normal}, Band{31, Mode::Hard}, Band{61, Mode::Normal},
-                                         Band{91, Mode::Hard}, Band{121, Mode::Normal}, Band{151, Mode::Hard},
-                                         Band{181, Mode::Normal}, Band{211, Mode::Hard}),
+                         testing::Values(Band{1, Mode::Normal}, Band{31, Mode::Hard, 1080, 1920},
+                                         Band{61, Mode::Normal}, Band{91, Mode::Hard, 800, 600},
+                                         Band{121, Mode::Normal}, Band{151, Mode::Hard, 2960, 1440},
+                                         Band{181, Mode::Normal}, Band{211, Mode::Hard, 1080, 1920}),
                          [](const testing::TestParamInfo<Band>& info) {
                              return std::to_string(info.param.map) + (info.param.mode == Mode::Hard ? "Hard" : "Normal");
                          });
@@ -67,6 +71,8 @@ TEST_P(SolutionWatchBand, AfterALossShowMeWinsTheMapAndStoresNothing) {
     ASSERT_TRUE(Open("LosePanel/window/showMeButton"));
     const std::string before = Settings::Current().ToJson();
     fakes.analytics->events.clear();
+    Screen::SetSize(band.width, band.height);
+    Frames(1);
 
     Click("LosePanel/window/showMeButton");
     EXPECT_FALSE(Open("LosePanel"));
