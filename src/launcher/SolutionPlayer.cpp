@@ -64,6 +64,7 @@ bool SolutionPlayer::Begin(ShotList list, std::function<void()> onStart) {
     checkpointReady_ = GameEvents::Get().onCheckpointReady.Subscribe([this](bool) {
         if (!active_) return;
         counting_ = true;
+        lastShotAt_ = Time::time();
         // This frame's own time is not part of the wait: LateUpdate is about to count it.
         sinceRelease_ = Time::deltaTime() > 0 ? -1 : 0;
     });
@@ -98,7 +99,7 @@ void SolutionPlayer::Update() {
     if (!active_) return;
     GameManager* game = GameManager::Instance();
     if (!game) return;
-    if (!won_ && game->isMapWon && game->mapController) {
+    if (!won_ && counting_ && game->isMapWon) {
         won_ = true;
         endAt_ = Time::realtimeSinceStartup() + kWinShownSeconds;
         Log::Info("Demonstration of map " + std::to_string(game->currentMap) + " won");
@@ -107,7 +108,8 @@ void SolutionPlayer::Update() {
         Finish();
         return;
     }
-    if (!won_ && counting_ && next_ >= list_.shots.size() && Time::time() - lastShotAt_ > kGiveUpSeconds) {
+    // Off its line (a game changed since the list was made) it ends rather than wait for ever.
+    if (!won_ && counting_ && Time::time() - lastShotAt_ > kGiveUpSeconds) {
         Log::Warning("Demonstration of map " + std::to_string(game->currentMap) + " ended without the win");
         Finish();
     }

@@ -37,7 +37,8 @@ public:
 
     // Real seconds the won map stays on screen before it restarts for the player.
     static constexpr float kWinShownSeconds = 2.5f;
-    // Game seconds after the last shot with no win before the demonstration gives up.
+    // Game seconds without a release (from the checkpoint's being ready, then from each shot) and without
+    // the win before the demonstration gives up: longer than any wait of a solver's line.
     static constexpr float kGiveUpSeconds = 25;
 
 private:
@@ -51,6 +52,6 @@ private:
     int launchesSeen_ = 0;
     int64_t queuedRelease_ = -1;  // the engine frame of the release handed to the launcher
     double endAt_ = 0;       // real time the won map restarts
-    double lastShotAt_ = 0;  // game time of the last release
+    double lastShotAt_ = 0;  // game time of the last release (or of the checkpoint's being ready)
     Subscription mapStarted_, checkpointReady_;
 };
