@@ -240,6 +240,7 @@ void Crossbow::PlayScriptedShot() {
 void Crossbow::Fire() {
     TutorialAnimal* target = GetTutorialAnimal();
     ReleaseBird();
+    shotLeftWorld = false;
     countTime_.Stop();
     countTime_ = StartRoutine(*this, CountTime());
     if (CreateGameobject* spawner = CreateGameobject::Instance())

@@ -74,6 +74,8 @@ public:
     int launchCount = 0;
     bool isProjectileLoaded = false;
     float timeSinceLaunch = 0;
+    // The last launched animal left the world: its turn is over without the wait.
+    bool shotLeftWorld = false;
     float scriptedAngle = 0;
     int64_t scriptedPress = -1, scriptedRelease = -1;
     float scriptedFrom = 0;

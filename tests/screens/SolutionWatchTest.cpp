@@ -14,6 +14,7 @@
 #include "platform/Screen.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
+#include "screens/TapGuard.h"
 
 namespace {
 
@@ -27,9 +28,14 @@ protected:
         if (!Play(map) || !TurnDownOffer() || !RunOutOfAnimals()) return false;
         Click("GamePlayPanel/fastForwardButton");
         if (!RunUntil([&] { return Open("ContinuePanelVer2/window/buttonX"); }, 20)) return false;
+        PastTheTapGuard();
         Click("ContinuePanelVer2/window/buttonX");
-        return Open("LosePanel");
+        if (!Open("LosePanel")) return false;
+        PastTheTapGuard();
+        return true;
     }
+    // A screen that has just opened ignores taps for a moment.
+    void PastTheTapGuard() { Seconds(TapGuard::kSeconds + 0.05); }
     // The powerup offer that opens with the HUD on later maps is turned down.
     bool TurnDownOffer() {
         if (!Open("ClaimPowerupPanel")) return true;

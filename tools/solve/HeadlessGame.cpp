@@ -14,6 +14,7 @@
 #include "render/Fonts.h"
 #include "render/TextLook.h"
 #include "sdk/analytics/SdkBootstrap.h"
+#include "services/VantorEngineHost.h"
 
 const char* StartSettingsJson() {
     return "{\"KEY_FIRST_TIME_PLAY\": 1, \"SEEN_TYPE_BIRDMonkey\": 0, \"SEEN_TYPE_BIRDHog\": 0, "
@@ -35,6 +36,7 @@ HeadlessGame::HeadlessGame(int map, bool hard, const std::string& dataDir, const
     options_.scriptFile = script;
     engine_ = std::make_unique<Engine>();
     engine_->SetPointerModule(std::make_unique<EventSystem>());
+    VantorEngineHost::Install();
     SdkBootstrap::Start("");
     loop_ = std::make_unique<AppLoop>(*engine_, options_);
     std::string error;
