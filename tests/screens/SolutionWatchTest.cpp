@@ -145,7 +145,7 @@ TEST_F(SolutionWatch, FromThePauseScreenAfterAVideoTheLabelTapEndsItAndTheFinger
     Frames(5);
     EXPECT_EQ(launcher()->launchCount, launches);
 
-    Click("SolutionPanel/label");
+    Click("SolutionPanel/stopButton");
     EXPECT_FALSE(player().active());
     EXPECT_FALSE(game().isDemonstration);
     EXPECT_FALSE(Open("SolutionPanel"));

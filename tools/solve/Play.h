@@ -47,7 +47,9 @@ public:
     void Fire(const Shot& shot);
     // Plays on after a shot until the next one can be taken or the map is won.
     Outcome Settle();
-    int TargetsLeft();
+    int TargetsLeft() { return TargetsLeft(game()); }
+    // The enemies and friends still standing in the game's map (0 without a map).
+    static int TargetsLeft(GameManager& game);
     bool AnimalsLeft();
     bool LastAnimal();
     // The animal on the launcher has a skill to tap for.

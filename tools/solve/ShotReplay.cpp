@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "AppLoop.h"
+#include "Play.h"
 #include "core/GameManager.h"
 #include "launcher/Crossbow.h"
 #include "launcher/SolutionPlayer.h"
@@ -35,13 +36,21 @@ SolveResult ReplayShotList(AppLoop& loop, ScriptHost& host, int map, bool hard, 
         loop.Tick(host, kFrameStep);
     }
     SolutionPlayer* player = SolutionPlayer::Instance();
-    if (!player || !player->Begin(std::move(*list))) return result;
-    for (long i = 0; i < kDemonstrationFrames && player->active() && !player->won(); ++i) loop.Tick(host, kFrameStep);
-    result.won = player->won();
-    result.animalsUsed = player->shotsFired();
     if (game->mapController) result.animalsGiven = static_cast<int>(game->mapController->animals.size());
-    result.score = game->score;
+    const long start = loop.frame();
+    if (!player || !player->Begin(std::move(*list))) return result;
+    // The figures are read before the demonstration's end restarts the map.
+    for (long i = 0; i < kDemonstrationFrames && !player->won(); ++i) {
+        loop.Tick(host, kFrameStep);
+        if (!player->active()) break;
+        result.left = Play::TargetsLeft(*game);
+        result.score = game->score;
+    }
+    result.won = player->won();
+    if (result.won) result.left = 0;
+    result.animalsUsed = player->shotsFired();
     result.stars = game->GetStar(map);
-    result.frames = loop.frame();
+    result.frames = loop.frame() - start;
+    result.simulated = loop.frame();
     return result;
 }

@@ -161,17 +161,24 @@ SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::
     if (!replay.empty()) {
         // Checks a script the way zorbel plays it: the front end's loop alone, to the script's end, and
         // writes down its shots.
+        // The map's figures are read while it stands: a lost run's end screens may take it down.
         ShotRecorder recorder;
+        GameManager& game = *GameManager::Instance();
         for (bool more = true; more;) {
             more = loop.Tick(session.host(), Play::kStep);
             recorder.AfterFrame();
+            if (game.mapController && !game.isMapWon) {
+                result.animalsGiven = static_cast<int>(game.mapController->animals.size());
+                result.left = Play::TargetsLeft(game);
+            }
         }
-        GameManager& game = *GameManager::Instance();
         result.won = game.GetStar(map) > 0;
-        if (game.mapController) result.animalsGiven = static_cast<int>(game.mapController->animals.size());
+        if (result.won) result.left = 0;
+        result.animalsUsed = static_cast<int>(recorder.list().shots.size());
         result.stars = game.GetStar(map);
         result.score = game.score;
         result.frames = loop.frame();
+        result.simulated = result.frames;
         if (result.won) result.shotList = recorder.list().Text();
         return result;
     }

@@ -144,11 +144,20 @@ int Solve(const Options& o, const std::vector<Job>& queue) {
         if (!Decode(text, res)) res = SolveResult{};
         res.map = job.map;
         res.hard = job.hard;
-        const std::string outcome = res.won ? "won" : "LOST with " + std::to_string(res.left) + " left";
         const bool shotList = IsShotListFile(job.file);
-        std::printf("map %d %s%s: %s, animals %d/%d, score %d, stars %d, shots searched %d, %.0f game s\n", res.map,
-                    ModeName(res.hard).c_str(), shotList ? " (shot list)" : "", outcome.c_str(), res.animalsUsed,
-                    res.animalsGiven, res.score, res.stars, res.searched, res.simulated / 60.0);
+        std::string outcome = res.won ? "won" : "LOST with " + std::to_string(res.left) + " left";
+        // A replay can end with every target down before the game has called the map won.
+        if (!res.won && res.left == 0 && !job.file.empty()) outcome = "LOST (every target down, not yet won at the end)";
+        if (job.file.empty())
+            std::printf("map %d %s: %s, animals %d/%d, score %d, stars %d, shots searched %d, %.0f game s\n", res.map,
+                        ModeName(res.hard).c_str(), outcome.c_str(), res.animalsUsed, res.animalsGiven, res.score,
+                        res.stars, res.searched, res.simulated / 60.0);
+        else if (!std::filesystem::exists(job.file))
+            std::printf("map %d %s: LOST, %s is missing\n", res.map, ModeName(res.hard).c_str(), job.file.c_str());
+        else
+            std::printf("map %d %s (%s): %s, %d of %d animals fired, score %d, %ld frames\n", res.map,
+                        ModeName(res.hard).c_str(), shotList ? "shot list" : "script", outcome.c_str(), res.animalsUsed,
+                        res.animalsGiven, res.score, res.frames);
         std::fflush(stdout);
         (shotList ? shotResults : results)[{res.map, res.hard}] = res;
     };
@@ -157,11 +166,16 @@ int Solve(const Options& o, const std::vector<Job>& queue) {
 
     int lost = 0;
     long simulated = 0;
-    for (auto* set : {&results, &shotResults})
+    for (auto* set : {&results, &shotResults}) {
+        std::string names;
         for (auto& [key, r] : *set) {
             lost += r.won ? 0 : 1;
             simulated += r.simulated;
+            if (!r.won) names += " " + std::to_string(r.map) + "-" + ModeName(r.hard);
         }
+        // The lost ones together, so a long run's failures need no search through its lines.
+        if (!names.empty()) std::printf("lost%s:%s\n", set == &shotResults ? " (shot lists)" : "", names.c_str());
+    }
     if (!o.report.empty()) {
         std::ofstream out(o.report);
         out << "map,mode,won,animals_used,animals_given,score,stars,frames\n";
