@@ -35,6 +35,8 @@ public:
     // Failures to report at the end of the run (script steps that could not be done).
     const std::vector<std::string>& errors() const;
     bool scripted() const { return player_ != nullptr; }
+    // A script was given and every step of it is done.
+    bool scriptFinished() const { return player_ && player_->finished(); }
 
 private:
     Engine& engine_;
