@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries from Debian's source packages with emscripten into a cache outside
 # the checkout ($ZORBEL_WEB_CACHE, default ~/.cache/zorbel-web), once: a later run finds each library's
-# stamp and returns at once. Prints nothing but the install prefix on stdout; the build log stays in the cache.
+# stamp and returns at once. Prints nothing but the install prefix on stdout (progress on stderr); the build log stays in the cache.
 set -euo pipefail
 compat=$(cd "$(dirname "$0")/../src/app/web/compat" && pwd)
 cache=${ZORBEL_WEB_CACHE:-$HOME/.cache/zorbel-web}
@@ -20,7 +20,8 @@ work=$cache/$key/build
 mkdir -p "$src" "$work" "$prefix"
 log=$cache/$key/build.log
 : >"$log"
-exec 3>&1 1>>"$log" 2>&1
+# fd 3: the prefix for the caller; fd 4: progress for the person watching.
+exec 3>&1 4>&2 1>>"$log" 2>&1
 
 # One unpacked source tree per Debian source package (Debian's patches applied by dpkg-source).
 unpack() {
@@ -52,7 +53,7 @@ built() { [ -f "$prefix/.$1" ]; }
 stamp() { touch "$prefix/.$1"; }
 
 if ! built sdl2; then
-  echo "== SDL2" >&3
+  echo "== SDL2" >&4
   cmake_build "$(unpack libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=ON -DSDL_THREADS=ON
   stamp sdl2
 fi
@@ -60,7 +61,7 @@ fi
 # The game keeps 64-bit handles in Box2D's user data, so Box2D takes the game's settings header.
 box2d=box2d-$(sha256sum <"$compat/b2_user_settings.h" | cut -c1-12)
 if ! built "$box2d"; then
-  echo "== Box2D" >&3
+  echo "== Box2D" >&4
   dir=$(unpack box2d)
   rm -rf "$dir/embuild"
   flags="$flags -I$compat" cmake_build "$dir" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF \
@@ -72,11 +73,11 @@ if built done; then
   echo "$prefix" >&3
   exit 0
 fi
-echo "== FreeType" >&3
+echo "== FreeType" >&4
 cmake_build "$(unpack freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
-echo "== SDL2_image" >&3
+echo "== SDL2_image" >&4
 cmake_build "$(unpack libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_VENDORED=OFF \
   -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
   -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_AVIF=OFF
@@ -84,11 +85,11 @@ cmake_build "$(unpack libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_S
 sed -i 's/^if(SDL2IMAGE_PNG AND /if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_BACKEND_STB AND /' \
   "$prefix/lib/cmake/SDL2_image/SDL2_imageConfig.cmake"
 
-echo "== SDL2_ttf" >&3
+echo "== SDL2_ttf" >&4
 cmake_build "$(unpack libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
   -DSDL2TTF_FREETYPE=ON
 
-echo "== SDL2_mixer" >&3
+echo "== SDL2_mixer" >&4
 cmake_build "$(unpack libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_WAVE=ON -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
   -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_CMD=OFF

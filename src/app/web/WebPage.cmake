@@ -8,16 +8,21 @@ target_link_options(zorbel PRIVATE
   # rewritten for it, so the rest of the game runs at full speed.
   -sASYNCIFY=1 -sASYNCIFY_IGNORE_INDIRECT=1 -sASYNCIFY_STACK_SIZE=65536
   # The SDK's worker pool runs on browser threads (the server sends the isolation headers they need).
-  -pthread -sPTHREAD_POOL_SIZE=6 -sPTHREAD_POOL_SIZE_STRICT=0
+  -pthread -sPTHREAD_POOL_SIZE=20 -sPTHREAD_POOL_SIZE_STRICT=0
   -sINITIAL_MEMORY=268435456 -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=1048576
   -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web,worker
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,UTF8ToString,addRunDependency,removeRunDependency
+  # SDL's audio calls these page functions, which emscripten adds only for its own port of SDL (a file,
+  # since their names start with a dollar sign).
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/page/sdl-functions.txt"
   "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/page/pre.js"
+  "SHELL:--js-library ${CMAKE_CURRENT_SOURCE_DIR}/web/page/library.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
   "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
-set_property(TARGET zorbel APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/page/pre.js)
+set_property(TARGET zorbel APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/page/pre.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/web/page/library.js ${CMAKE_CURRENT_SOURCE_DIR}/web/page/sdl-functions.txt)
 add_custom_command(TARGET zorbel POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/page/index.html ${ZORBEL_WEB_OUT}/index.html
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/levels/solutions ${ZORBEL_WEB_OUT}/solutions)
