@@ -3,13 +3,16 @@
 #include <emscripten/fetch.h>
 #include <emscripten/threading.h>
 
+#include <atomic>
 #include <cstring>
 #include <vector>
 
 #include "sdk/core/HttpClient.h"
 #include "sdk/core/VSdkException.h"
 
-struct HttpClient::Impl {};
+struct HttpClient::Impl {
+    std::atomic<bool> cancelled{false};
+};
 
 namespace {
 bool UrlHasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
@@ -33,6 +36,14 @@ HttpClient& HttpClient::Shared() {
     return client;
 }
 
+// A synchronous fetch cannot be ended from another thread: a cancel fails every later request at once,
+// and one already in flight ends at its answer or its timeout.
+void HttpClient::CancelAll() { impl_->cancelled = true; }
+
+bool HttpClient::Cancelled() const { return impl_->cancelled.load(); }
+
+void HttpClient::ResumeRequests() { impl_->cancelled = false; }
+
 HttpClient::Response HttpClient::Send(const std::string& method, const std::string& url,
                                       const std::optional<std::map<std::string, std::string>>& headers,
                                       const std::optional<std::string>& jsonBody, std::chrono::milliseconds timeout) {
@@ -41,6 +52,7 @@ HttpClient::Response HttpClient::Send(const std::string& method, const std::stri
     if (!IsHttpAddress(url)) throw VSdkException("HTTP request failed: only http and https addresses are followed");
     if (emscripten_is_main_browser_thread())
         throw VSdkException("HTTP request failed: the browser's main thread cannot wait for an answer");
+    if (Cancelled()) throw VSdkException("The request was cancelled: the SDK is shutting down");
 
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
@@ -76,6 +88,8 @@ HttpClient::Response HttpClient::Send(const std::string& method, const std::stri
     if (h.fetch->status == 0)
         throw VSdkException("HTTP request failed: no answer from " + url + " (refused, offline, blocked, or over " +
                             std::to_string(timeout.count()) + " ms)");
+    if (h.fetch->numBytes > kMaxAnswerBytes)
+        throw VSdkException("The answer is larger than " + std::to_string(kMaxAnswerBytes) + " bytes");
     Response response;
     response.status = h.fetch->status;
     response.body.assign(h.fetch->data, static_cast<size_t>(h.fetch->numBytes));
