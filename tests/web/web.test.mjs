@@ -17,7 +17,8 @@ after(async () => {
 });
 
 test('a sample of the committed solutions wins in the page with the reported stars', async () => {
-  const page = await browser.newPage({ viewport: { width: 640, height: 360 } });
+  // At the solver's screen size, where the scripts' aims were made.
+  const page = await browser.newPage({ viewport: { width: 1920, height: 1080 } });
   for (const c of await solutionCases(Number(process.env.ZORBEL_WEB_SAMPLE || 8))) {
     const run = await runPage(page, server.url, replayQuery(c.map, c.mode));
     assert.equal(run.status, '0', `${c.map}-${c.mode}: ${run.errors.join('; ')}`);
