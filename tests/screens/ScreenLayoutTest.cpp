@@ -143,6 +143,12 @@ protected:
             for (const auto& frame : queue->nextCharFrame)
                 if (frame) hud.push_back({"queue frame", RectTransform::Of(*frame)->WorldRect()});
         }
+        // The powerup dock (shown once a powerup is unlocked, and on the practice maps): its handle and
+        // the buttons of its bar.
+        for (Button* button : At("GamePlayPanel/powerupDock").GetComponentsInChildren<Button>())
+            if (button->gameObject().activeInHierarchy())
+                hud.push_back({"powerup dock " + button->gameObject().name(),
+                               RectTransform::Of(button->gameObject())->WorldRect()});
         return hud;
     }
 

@@ -98,6 +98,14 @@ std::vector<Shot> Shots() {
         {"spin", 0, "wait 150\nclick Canvas/HomePanel/ButtonSpinUI\nwait 90\n", nullptr, nullptr},
         // Held mid-drag, so the aiming dots show.
         {"play", 4, "wait 420\ndown 960 540\nmove 950 560\nmove 930 590\nwait 20\n", nullptr, nullptr},
+        // The HUD at rest on a map of five animals (the queue goes on in a second row; the powerups offered
+        // at the start put away), and the aiming dots over the snow and the desert backdrops (practice
+        // maps, where the powerup the map teaches, lifted above the dark layer, is pressed first).
+        {"hud", 12, ready, [] { UIManager::Instance()->SetActiveClaimPowerup(false); }, "GamePlayPanel"},
+        {"snow", -4, "wait 420\nclick Canvas/TutorialBlackPanel/Rain\nwait 120\n"
+                     "down 960 540\nmove 950 560\nmove 930 590\nwait 20\n", nullptr, nullptr},
+        {"desert", -3, "wait 420\nclick Canvas/TutorialBlackPanel/TNT\nwait 120\n"
+                       "down 960 540\nmove 950 560\nmove 930 590\nwait 20\n", nullptr, nullptr},
         {"win", 4, ready, ClearCheckpoint, "WinPanel"},
         {"quests", 4, ready, ClearCheckpoint, "QuestPanel"},
         {"continue", 4, ready, [] { GameManager::Instance()->OnOutOfAnimals(); }, "ContinuePanel"},
