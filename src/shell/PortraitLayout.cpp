@@ -9,6 +9,7 @@ void PortraitLayout::Placement::Fields(FieldVisitor& v) {
     v.Field("anchorMin", anchorMin);
     v.Field("anchorMax", anchorMax);
     v.Field("anchoredPosition", anchoredPosition);
+    v.Field("scale", scale);
 }
 
 void PortraitLayout::Fields(FieldVisitor& v) { v.Field("placements", placements); }
@@ -17,7 +18,8 @@ void PortraitLayout::Awake() {
     landscape_.clear();
     for (const Placement& p : placements)
         if (const RectTransform* rect = p.rect.Get())
-            landscape_.push_back({p.rect, rect->anchorMin(), rect->anchorMax(), rect->anchoredPosition()});
+            landscape_.push_back({p.rect, rect->anchorMin(), rect->anchorMax(), rect->anchoredPosition(),
+                                  rect->transform().localScale().x});
 }
 
 void PortraitLayout::Refresh() {
@@ -33,4 +35,5 @@ void PortraitLayout::Place(const Placement& p) {
     rect->SetAnchorMin(p.anchorMin);
     rect->SetAnchorMax(p.anchorMax);
     rect->SetAnchoredPosition(p.anchoredPosition);
+    rect->transform().SetLocalScale({p.scale, p.scale, 1});
 }

@@ -36,7 +36,7 @@ TEST_F(LayoutHelpersTest, CanvasMatchFollowsTheScreenShape) {
     Screen::Reset();
 }
 
-TEST_F(LayoutHelpersTest, PortraitLayoutReplacesRectsWhileTallAndGivesTheirOwnPlaceBack) {
+TEST_F(LayoutHelpersTest, PortraitLayoutReplacesAndScalesRectsWhileTallAndGivesTheirOwnPlaceBack) {
     GameObject& panel = scene().CreateObject("Panel", nullptr, false);
     GameObject& title = scene().CreateObject("Title", &panel.transform());
     auto& rect = title.AddComponent<RectTransform>();
@@ -44,7 +44,7 @@ TEST_F(LayoutHelpersTest, PortraitLayoutReplacesRectsWhileTallAndGivesTheirOwnPl
     rect.SetAnchorMax({0.5f, 0.5f});
     rect.SetAnchoredPosition({-420, 330});
     auto& layout = panel.AddComponent<PortraitLayout>();
-    layout.placements.push_back({&rect, {0.5f, 0.8f}, {0.5f, 0.8f}, {0, -20}});
+    layout.placements.push_back({&rect, {0.5f, 0.8f}, {0.5f, 0.8f}, {0, -20}, 1.5f});
     panel.SetActive(true);
     EXPECT_FALSE(layout.portraitApplied());
     EXPECT_EQ(rect.anchoredPosition(), (Vector2{-420, 330}));
@@ -55,12 +55,14 @@ TEST_F(LayoutHelpersTest, PortraitLayoutReplacesRectsWhileTallAndGivesTheirOwnPl
     EXPECT_EQ(rect.anchorMin(), (Vector2{0.5f, 0.8f}));
     EXPECT_EQ(rect.anchorMax(), (Vector2{0.5f, 0.8f}));
     EXPECT_EQ(rect.anchoredPosition(), (Vector2{0, -20}));
+    EXPECT_EQ(title.transform().localScale(), (Vector3{1.5f, 1.5f, 1}));
 
     Screen::SetSize(1440, 1080);
     Frames(1);
     EXPECT_FALSE(layout.portraitApplied());
     EXPECT_EQ(rect.anchorMin(), (Vector2{0.5f, 0.5f}));
     EXPECT_EQ(rect.anchoredPosition(), (Vector2{-420, 330}));
+    EXPECT_EQ(title.transform().localScale(), (Vector3{1, 1, 1}));
     Screen::Reset();
 }
 
