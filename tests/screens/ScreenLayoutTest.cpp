@@ -3,6 +3,7 @@
 // bottom banner, and the camera shows the launcher and every target of a map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,11 @@ TEST_P(ScreenLayoutTest, MapsInPlayShowTheirLauncherAndTargetsUnderAClearHud) {
         ExpectMapInView(mapNumber);
         ExpectLaidOut("HUD", Hud());
         ExpectStarMarkersApart(mapNumber);
+        // The counters read at a glance however the phone is held: a portrait screen re-lays the HUD
+        // larger instead of shrinking its landscape row to the narrow width.
+        const float shorterSide = static_cast<float>(std::min(Screen::width(), Screen::height()));
+        for (const char* counter : {"GamePlayPanel/enemyCounter", "GamePlayPanel/friendCounter", "GamePlayPanel/ButtonCoin"})
+            EXPECT_GE(Of(counter).rect.height, 0.065f * shorterSide) << counter << " is too small to read";
         game().ClearMap();
         ui->SetActiveGamePlay(false);
         Frames(2);
