@@ -20,7 +20,7 @@ public:
         Vector2 anchorMin{0.5f, 0.5f};
         Vector2 anchorMax{0.5f, 0.5f};
         Vector2 anchoredPosition{};
-        float scale = 1;
+        float scale = 1;  // times the template's own scale
         void Fields(FieldVisitor& visitor);
     };
     std::vector<Placement> placements;
@@ -35,8 +35,9 @@ public:
 private:
     enum class Applied { None, Landscape, Portrait };
     void Refresh();
-    static void Place(const Placement& placement);
+    static void Place(const Placement& placement, Vector3 ownScale);
 
     std::vector<Placement> landscape_;  // the template's own placement of the same rects
+    std::vector<Vector3> ownScales_;    // and their own scales
     Applied applied_ = Applied::None;
 };

@@ -43,6 +43,7 @@ TEST_F(LayoutHelpersTest, PortraitLayoutReplacesAndScalesRectsWhileTallAndGivesT
     rect.SetAnchorMin({0.5f, 0.5f});
     rect.SetAnchorMax({0.5f, 0.5f});
     rect.SetAnchoredPosition({-420, 330});
+    title.transform().SetLocalScale({2, 2, 1});  // its own scale, which the portrait scale multiplies
     auto& layout = panel.AddComponent<PortraitLayout>();
     layout.placements.push_back({&rect, {0.5f, 0.8f}, {0.5f, 0.8f}, {0, -20}, 1.5f});
     panel.SetActive(true);
@@ -55,14 +56,14 @@ TEST_F(LayoutHelpersTest, PortraitLayoutReplacesAndScalesRectsWhileTallAndGivesT
     EXPECT_EQ(rect.anchorMin(), (Vector2{0.5f, 0.8f}));
     EXPECT_EQ(rect.anchorMax(), (Vector2{0.5f, 0.8f}));
     EXPECT_EQ(rect.anchoredPosition(), (Vector2{0, -20}));
-    EXPECT_EQ(title.transform().localScale(), (Vector3{1.5f, 1.5f, 1}));
+    EXPECT_EQ(title.transform().localScale(), (Vector3{3, 3, 1}));
 
     Screen::SetSize(1440, 1080);
     Frames(1);
     EXPECT_FALSE(layout.portraitApplied());
     EXPECT_EQ(rect.anchorMin(), (Vector2{0.5f, 0.5f}));
     EXPECT_EQ(rect.anchoredPosition(), (Vector2{-420, 330}));
-    EXPECT_EQ(title.transform().localScale(), (Vector3{1, 1, 1}));
+    EXPECT_EQ(title.transform().localScale(), (Vector3{2, 2, 1}));
     Screen::Reset();
 }
 
