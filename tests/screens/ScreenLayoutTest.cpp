@@ -153,6 +153,18 @@ protected:
         return hud;
     }
 
+    // A menu's scenery reaches every edge of the screen, the strips outside the safe area included.
+    void ExpectBackdropFillsTheScreen(const std::string& panel) {
+        const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        for (const char* part : {"/sky", "/near"}) {
+            const Rect r = Of(panel + part).rect;
+            EXPECT_LE(r.xMin(), screen.xMin() + 1) << panel << part;
+            EXPECT_GE(r.xMax(), screen.xMax() - 1) << panel << part;
+            EXPECT_LE(r.yMin(), screen.yMin() + 1) << panel << part;
+        }
+        EXPECT_GE(Of(panel + "/sky").rect.yMax(), screen.yMax() - 1) << panel;
+    }
+
     void ExpectStarMarkersApart(int mapNumber) {
         const std::string screen = "HUD stars, map " + std::to_string(mapNumber);
         ExpectLaidOut(screen, {Of("GamePlayPanel/scoreBar/star0"), Of("GamePlayPanel/scoreBar/star1"),
@@ -165,9 +177,11 @@ TEST_P(ScreenLayoutTest, HomeAndLevelList) {
                   {Of("HomePanel/title"), Of("HomePanel/subtitle"), Of("HomePanel/playButton"),
                    Of("HomePanel/showcaseFrame"), Of("HomePanel/ButtonQuestUI"), Of("HomePanel/ButtonSpinUI"),
                    Of("HomePanel/ButtonShopUI"), Of("HomePanel/settingButton"), Of("HomePanel/ButtonCoin")});
+    ExpectBackdropFillsTheScreen("HomePanel");
     Click("HomePanel/playButton");
     Frames(30);
     ASSERT_TRUE(Open("SelectLevelPanel"));
+    ExpectBackdropFillsTheScreen("SelectLevelPanel");
     ExpectLaidOut("level list", {Of("SelectLevelPanel/ribbon"), Of("SelectLevelPanel/backButton"),
                                  Of("SelectLevelPanel/modeButton"), Of("SelectLevelPanel/playButton"),
                                  Of("SelectLevelPanel/levelScroll")});

@@ -67,20 +67,31 @@ TEST_F(LayoutHelpersTest, PortraitLayoutReplacesAndScalesRectsWhileTallAndGivesT
     Screen::Reset();
 }
 
-TEST_F(LayoutHelpersTest, SafeAreaChangeRepinsOnTheNextFrameOnly) {
+TEST_F(LayoutHelpersTest, SafeAreaChangeRepinsOnTheNextFrameOnlyAndBackdropsStillFillTheScreen) {
     GameObject& root = scene().CreateObject("Root");
     auto& own = root.AddComponent<RectTransform>();
     own.SetSizeDelta({1920, 1080});
     GameObject& child = scene().CreateObject("Pinned", &root.transform());
     auto& pinned = child.AddComponent<RectTransform>();
+    // A backdrop stretched over the pinned panel, reaching 100 below it.
+    GameObject& sky = scene().CreateObject("Sky", &child.transform());
+    auto& backdrop = sky.AddComponent<RectTransform>();
+    backdrop.SetAnchorMin({0, 0});
+    backdrop.SetAnchorMax({1, 1});
+    backdrop.SetOffsetMin({0, -100});
+    backdrop.SetOffsetMax({0, 0});
     auto& pin = root.AddComponent<PinToSafeArea>();
     pin.pinnedRects.emplace_back(&pinned);
+    pin.bleedRects.emplace_back(&backdrop);
     Frames(1);
     EXPECT_EQ(pinned.offsetMin(), (Vector2{0, 0}));
     Screen::SetSafeArea({80, 0, 1800, 1040});
     Frames(1);
     EXPECT_EQ(pinned.offsetMin(), (Vector2{80, 0}));
     EXPECT_EQ(pinned.offsetMax(), (Vector2{-40, -40}));
+    // The backdrop still covers the whole screen, its own reach below kept.
+    EXPECT_EQ(backdrop.offsetMin(), (Vector2{-80, -100}));
+    EXPECT_EQ(backdrop.offsetMax(), (Vector2{40, 40}));
     const size_t lines = Lines(Log::Level::Info).size();
     Frames(3);
     EXPECT_EQ(Lines(Log::Level::Info).size(), lines);  // unchanged: no work
