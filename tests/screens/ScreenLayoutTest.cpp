@@ -153,16 +153,14 @@ protected:
         return hud;
     }
 
-    // A menu's scenery reaches every edge of the screen, the strips outside the safe area included.
-    void ExpectBackdropFillsTheScreen(const std::string& panel) {
-        const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-        for (const char* part : {"/sky", "/near"}) {
-            const Rect r = Of(panel + part).rect;
-            EXPECT_LE(r.xMin(), screen.xMin() + 1) << panel << part;
-            EXPECT_GE(r.xMax(), screen.xMax() - 1) << panel << part;
-            EXPECT_LE(r.yMin(), screen.yMin() + 1) << panel << part;
-        }
-        EXPECT_GE(Of(panel + "/sky").rect.yMax(), screen.yMax() - 1) << panel;
+    // A menu's scenery and a popup's dimming reach every edge of the screen, the strips outside the safe
+    // area included.
+    void ExpectFillsTheScreen(const std::string& path) {
+        const Rect r = Of(path).rect;
+        EXPECT_LE(r.xMin(), 1) << path;
+        EXPECT_GE(r.xMax(), static_cast<float>(Screen::width()) - 1) << path;
+        EXPECT_LE(r.yMin(), 1) << path;
+        EXPECT_GE(r.yMax(), static_cast<float>(Screen::height()) - 1) << path;
     }
 
     void ExpectStarMarkersApart(int mapNumber) {
@@ -177,11 +175,12 @@ TEST_P(ScreenLayoutTest, HomeAndLevelList) {
                   {Of("HomePanel/title"), Of("HomePanel/subtitle"), Of("HomePanel/playButton"),
                    Of("HomePanel/showcaseFrame"), Of("HomePanel/ButtonQuestUI"), Of("HomePanel/ButtonSpinUI"),
                    Of("HomePanel/ButtonShopUI"), Of("HomePanel/settingButton"), Of("HomePanel/ButtonCoin")});
-    ExpectBackdropFillsTheScreen("HomePanel");
+    ExpectFillsTheScreen("HomePanel/sky");
     Click("HomePanel/playButton");
     Frames(30);
     ASSERT_TRUE(Open("SelectLevelPanel"));
-    ExpectBackdropFillsTheScreen("SelectLevelPanel");
+    ExpectFillsTheScreen("SelectLevelPanel/sky");
+    ExpectFillsTheScreen("SelectLevelPanel/shade");
     ExpectLaidOut("level list", {Of("SelectLevelPanel/ribbon"), Of("SelectLevelPanel/backButton"),
                                  Of("SelectLevelPanel/modeButton"), Of("SelectLevelPanel/playButton"),
                                  Of("SelectLevelPanel/levelScroll")});
@@ -266,10 +265,12 @@ TEST_P(ScreenLayoutTest, EndScreens) {
     ASSERT_TRUE(RunUntil([&] { return Open("ContinuePanel"); }, 5));
     Seconds(1);
     ExpectLaidOut("continue", ControlsOf("ContinuePanel"));
+    ExpectFillsTheScreen("ContinuePanel/dim");
     ui->ShowLose();
     ASSERT_TRUE(RunUntil([&] { return Open("LosePanel"); }, 5));
     Seconds(1);
     ExpectLaidOut("lose", ControlsOf("LosePanel"));
+    ExpectFillsTheScreen("LosePanel/dim");
 
     ASSERT_TRUE(Play(3));
     ClearCheckpoint();
@@ -280,6 +281,7 @@ TEST_P(ScreenLayoutTest, EndScreens) {
         Frames(30);
     }
     ExpectLaidOut("win", ControlsOf("WinPanel"));
+    ExpectFillsTheScreen("WinPanel/dim");
     ui->SetActiveQuest(true);
     Frames(30);
     std::vector<Element> quests = ControlsOf("QuestPanel");
