@@ -32,8 +32,10 @@ void PinToSafeArea::Pin(const Rect& safe) {
     const float screenHeight = static_cast<float>(Screen::height());
     const float ratio = ownRect && screenWidth > 0 ? ownRect->size().x / screenWidth : 1.0f;
     char line[256];
-    std::snprintf(line, sizeof line, "Safe xMin %g, xMax %g, yMin %g, yMax %g, screenwidth %g, screenwidthHight %g, scaleRatio %g",
-                  safe.xMin(), safe.xMax(), safe.yMin(), safe.yMax(), screenWidth, screenHeight, ratio);
+    std::snprintf(
+        line, sizeof line,
+        "Safe xMin %g, xMax %g, yMin %g, yMax %g, screenwidth %g, screenwidthHight %g, scaleRatio %g",
+        safe.xMin(), safe.xMax(), safe.yMin(), safe.yMax(), screenWidth, screenHeight, ratio);
     Log::Info(line);
     const Vector2 insetMin{safe.xMin() * ratio, safe.yMin() * ratio};
     const Vector2 insetMax{(screenWidth - safe.xMax()) * ratio, (screenHeight - safe.yMax()) * ratio};

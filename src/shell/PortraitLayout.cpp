@@ -12,14 +12,17 @@ void PortraitLayout::Placement::Fields(FieldVisitor& v) {
     v.Field("scale", scale);
 }
 
-void PortraitLayout::Fields(FieldVisitor& v) { v.Field("placements", placements); }
+void PortraitLayout::Fields(FieldVisitor& v) {
+    v.Field("placements", placements);
+}
 
 void PortraitLayout::Awake() {
     landscape_.clear();
     ownScales_.clear();
     for (const Placement& p : placements) {
         const RectTransform* rect = p.rect.Get();
-        landscape_.push_back(rect ? Placement{p.rect, rect->anchorMin(), rect->anchorMax(), rect->anchoredPosition()} : p);
+        landscape_.push_back(
+            rect ? Placement{p.rect, rect->anchorMin(), rect->anchorMax(), rect->anchoredPosition()} : p);
         ownScales_.push_back(rect ? rect->transform().localScale() : Vector3{1, 1, 1});
     }
 }

@@ -233,7 +233,8 @@ TEST_P(ScreenLayoutTest, ShopOverHome) {
             const Transform* child = button->gameObject().transform().Find(text);
             if (!child) continue;
             const Rect r = RectTransform::Of(child->gameObject())->WorldRect();
-            EXPECT_TRUE(inside.Intersect(r) == r) << button->gameObject().name() << "/" << text << " runs over the card's border";
+            EXPECT_TRUE(inside.Intersect(r) == r)
+                << button->gameObject().name() << "/" << text << " runs over the card's border";
         }
         ++cards;
     }
@@ -252,7 +253,8 @@ TEST_P(ScreenLayoutTest, MapsInPlayShowTheirLauncherAndTargetsUnderAClearHud) {
         // The counters read at a glance however the phone is held: a portrait screen re-lays the HUD
         // larger instead of shrinking its landscape row to the narrow width.
         const float shorterSide = static_cast<float>(std::min(Screen::width(), Screen::height()));
-        for (const char* counter : {"GamePlayPanel/enemyCounter", "GamePlayPanel/friendCounter", "GamePlayPanel/ButtonCoin"})
+        for (const char* counter :
+             {"GamePlayPanel/enemyCounter", "GamePlayPanel/friendCounter", "GamePlayPanel/ButtonCoin"})
             EXPECT_GE(Of(counter).rect.height, 0.065f * shorterSide) << counter << " is too small to read";
         game().ClearMap();
         ui->SetActiveGamePlay(false);

@@ -4,11 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Resources.h"
 #include "platform/SpriteAsset.h"
@@ -21,8 +19,8 @@ namespace fs = std::filesystem;
 void SlicedSprites(const nlohmann::json& j, std::set<std::string>& out) {
     if (j.is_object()) {
         const auto type = j.find("type"), mode = j.find("imageType"), sprite = j.find("sprite");
-        if (type != j.end() && *type == "Image" && mode != j.end() && *mode == "Sliced" && sprite != j.end() &&
-            sprite->is_string())
+        if (type != j.end() && *type == "Image" && mode != j.end() && *mode == "Sliced" &&
+            sprite != j.end() && sprite->is_string())
             out.insert(sprite->get<std::string>());
         for (const auto& [key, value] : j.items()) SlicedSprites(value, out);
     } else if (j.is_array()) {
