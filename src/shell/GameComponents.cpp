@@ -11,6 +11,7 @@
 #include "meta/ClaimNewSkinPanel.h"
 #include "platform/ComponentRegistry.h"
 #include "powerups/PowerupComponents.h"
+#include "powerups/offers/OfferComponents.h"
 #include "screens/ScreenComponents.h"
 #include "services/ServicesComponents.h"
 #include "shell/ActiveOnce.h"
@@ -82,6 +83,7 @@ void RegisterGameComponents() {
     RegisterDeviceComponents();
     // powerups
     RegisterPowerupComponents();
+    RegisterPowerupOfferComponents();
     // launcher and animals
     RegisterLauncherComponents();
     RegisterAnimalComponents();

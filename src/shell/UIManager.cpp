@@ -8,7 +8,7 @@
 #include "meta/GetNewSkinPanel.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Settings.h"
-#include "powerups/UnlockPanel.h"
+#include "powerups/offers/UnlockPanel.h"
 #include "screens/ContinuePanel.h"
 #include "screens/ContinuePanelVer2.h"
 #include "screens/GamePlayPanel.h"

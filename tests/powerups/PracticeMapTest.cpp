@@ -5,7 +5,7 @@
 #include "launcher/Crossbow.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
-#include "powerups/Powerup.h"
+#include "powerups/offers/Powerup.h"
 #include "screens/TutorialBlackPanel.h"
 #include "shell/UIManager.h"
 
