@@ -7,10 +7,10 @@
 
 #include "animals/TypeBird.h"
 #include "core/ConfigParams.h"
+#include "core/FlowEvents.h"
 #include "core/GameEvents.h"
 #include "core/SmartPool.h"
 #include "data/DataManager.h"
-#include "meta/ButtonCoin.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Instantiate.h"
@@ -23,11 +23,9 @@
 #include "platform/SpriteRenderer.h"
 #include "powerups/PowerupManager.h"
 #include "powerups/TypeOfPowerup.h"
-#include "screens/TextAddReward.h"
 #include "sdk/core/VDevice.h"
 #include "sdk/core/VantorSettings.h"
 #include "services/VantorChecking.h"
-#include "shell/UIManager.h"
 
 namespace {
 // Stored keys: "X" + n is the literal followed by the decimal number, "X" + animal by the TypeBird name.
@@ -181,7 +179,7 @@ void GameManager::SpendCoin(std::function<void()> onDone, int price) {
     const int coin = GetCoin();
     if (coin < price) {
         GameEvents::Get().onNotice.Push("Not enough coin !");
-        UIManager::Instance()->SetActiveShop(true);
+        FlowEvents::Get().coinsShort.Push({price, coin});
         return;
     }
     coinTween_.Kill(true);
@@ -191,43 +189,27 @@ void GameManager::SpendCoin(std::function<void()> onDone, int price) {
     if (onDone) onDone();
 }
 
-void GameManager::ShowCoins(int amount) {
-    // A copy: a label may remove itself while it is told.
-    const std::vector<Ref<ButtonCoin>> displays = coinDisplays;
-    for (const auto& display : displays)
-        if (display) display->SetCoinText(amount);
-}
-
-void GameManager::AddCoinDisplay(ButtonCoin& display) {
-    RemoveCoinDisplay(display);
-    coinDisplays.emplace_back(&display);
-}
-
-void GameManager::RemoveCoinDisplay(ButtonCoin& display) {
-    const Ref<ButtonCoin> ref(&display);
-    std::erase_if(coinDisplays, [&ref](const Ref<ButtonCoin>& d) { return !d || d == ref; });
-}
+void GameManager::ShowCoins(int amount) { FlowEvents::Get().coinsChanged.Push({amount}); }
 
 void GameManager::ShowRewardText(int amount, const Transform& from, Transform& parent, TypeOfRewardBase type,
                                  EarnSourceFrom source, std::function<void()> onDone) {
-    SmartPool* pool = SmartPool::Instance();
-    GameObject* copy = pool && !rewardTextTemplate.empty() ? pool->Spawn(rewardTextTemplate, from.position(), 0) : nullptr;
-    TextAddReward* text = copy ? copy->GetComponent<TextAddReward>() : nullptr;
-    if (!text) {
-        // Nothing to show it with: the reward is granted all the same.
-        Log::Error("reward text \"" + rewardTextTemplate + "\" is missing; the reward is granted without it");
-        if (copy) pool->Despawn(*copy);
-        if (type == TypeOfRewardBase::Coin) {
-            AddMoneyAnimated(amount, source, std::move(onDone));
-            return;
-        }
-        if (PowerupManager* powerups = PowerupManager::Instance())
-            powerups->AddPowerup(static_cast<TypeOfPowerup>(static_cast<int>(type) - 1), amount, source);
-        if (onDone) onDone();
+    Subject<RewardTextRequested>& texts = FlowEvents::Get().rewardTextRequested;
+    // Nothing to show it with: the reward is granted all the same.
+    if (texts.SubscriberCount() == 0) {
+        GrantReward(amount, type, source, std::move(onDone));
         return;
     }
-    copy->transform().SetParent(&parent, true);
-    text->Setup(amount, type, source, std::move(onDone));
+    texts.Push({amount, &from, &parent, type, source, std::move(onDone)});
+}
+
+void GameManager::GrantReward(int amount, TypeOfRewardBase type, EarnSourceFrom source, std::function<void()> onDone) {
+    if (type == TypeOfRewardBase::Coin) {
+        AddMoneyAnimated(amount, source, std::move(onDone));
+        return;
+    }
+    if (PowerupManager* powerups = PowerupManager::Instance())
+        powerups->AddPowerup(static_cast<TypeOfPowerup>(static_cast<int>(type) - 1), amount, source);
+    if (onDone) onDone();
 }
 
 TypeOfRewardBase GameManager::PowerupToRewardType(TypeOfPowerup powerup) {
@@ -268,7 +250,7 @@ bool GameManager::IsSkinInUse(TypeBird animal, TypeOfSkin skin) const {
 
 void GameManager::ClaimSkin(const DataSkin& row) {
     AddOwnedSkin(row.typeOfCharacter, row.typeOfSkin);
-    UIManager::Instance()->ShowClaimNewSkin(row);
+    FlowEvents::Get().skinClaimed.Push({&row});
 }
 
 const std::vector<DataSkin>& GameManager::GetDataSkins() const { return Data()->dataSkins; }

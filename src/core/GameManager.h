@@ -14,7 +14,6 @@
 #include "platform/Tween.h"
 
 class BackgroundController;
-class ButtonCoin;
 class Camera;
 class Crossbow;
 class DataManager;
@@ -79,13 +78,12 @@ public:
     // Refused with a notice and the shop when short; onDone only after paying.
     void SpendCoin(std::function<void()> onDone, int price);
     static TypeOfRewardBase PowerupToRewardType(TypeOfPowerup powerup);
-    // A flying reward text from the pool at from's position, under parent: it grants the reward (coins
-    // counted onto the coin labels, powerups into the inventory) and then runs onDone.
+    // A flying reward text at from's position, under parent (the view's, FlowEvents::rewardTextRequested):
+    // it grants the reward when it lands and then runs onDone. With no screen to show it, granted at once.
     void ShowRewardText(int amount, const Transform& from, Transform& parent, TypeOfRewardBase type,
                         EarnSourceFrom source, std::function<void()> onDone);
-    // Coin labels register themselves while enabled.
-    void AddCoinDisplay(ButtonCoin& display);
-    void RemoveCoinDisplay(ButtonCoin& display);
+    // Coins counted onto the coin labels, powerups into the inventory; then onDone.
+    void GrantReward(int amount, TypeOfRewardBase type, EarnSourceFrom source, std::function<void()> onDone);
 
     // Animal skins.
     bool IsSkinOwned(TypeBird animal, TypeOfSkin skin) const;
@@ -94,7 +92,7 @@ public:
     std::string GetCurrentSkin(TypeBird animal) const;
     // The animal's chosen skin is this one.
     bool IsSkinInUse(TypeBird animal, TypeOfSkin skin) const;
-    // Owns the skin and opens the skin-obtained panel for it.
+    // Owns the skin and has the skin-obtained panel opened for it (FlowEvents::skinClaimed).
     void ClaimSkin(const DataSkin& row);
     const std::vector<DataSkin>& GetDataSkins() const;
     int GetFirstSkinWithVariant() const;
@@ -173,7 +171,6 @@ public:
 
     // Last computed next free-spin time (IsFreeSpinReady).
     DateTime nextFreeSpinTime;
-    std::vector<Ref<ButtonCoin>> coinDisplays;
     // The flying reward text (a TextAddReward).
     std::string rewardTextTemplate = "UI/Screens/TextAddReward";
 
@@ -252,6 +249,8 @@ public:
     bool isSkillRunning = false;
     bool isYellowFlying = false;
     bool isOverlayOpen = false;
+    // The in-level animal hints are open (the tutorial panel says so): no aiming meanwhile.
+    bool isTutorialShown = false;
     bool started = false;
     DateTime pauseTime;
     std::vector<TypeBird> animalsNoSkill, animalsUsedSkill;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/ConfigParams.h"
+#include "core/FlowEvents.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "data/CsvTable.h"
@@ -12,7 +13,6 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
-#include "shell/UIManager.h"
 
 namespace {
 template <class R>
@@ -252,7 +252,7 @@ void DataManager::CheckLevelCannonSkins(int level) {
             Game().HasSeenCannonSkin(row.idSkin) || row.valueToUnlock >= level)
             continue;
         Game().MarkCannonSkinSeen(row.idSkin);
-        UIManager::Instance()->ShowClaimNewCannonSkin(row.idSkin);
+        FlowEvents::Get().cannonSkinUnlocked.Push({row.idSkin});
     }
 }
 

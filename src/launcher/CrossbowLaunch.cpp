@@ -3,6 +3,7 @@
 
 #include "animals/AnimalInterfaces.h"
 #include "animals/Bird.h"
+#include "core/FlowEvents.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/KCouroutine.h"
@@ -20,7 +21,6 @@
 #include "platform/Rigidbody2D.h"
 #include "platform/Time.h"
 #include "shell/AudioManager.h"
-#include "shell/UIManager.h"
 #include "world/MapController.h"
 
 namespace {
@@ -103,7 +103,7 @@ void Crossbow::NextAnimal() {
     std::erase_if(animalQueue, [](const Ref<AnimalStart>& entry) { return !entry; });
     if (animalQueue.empty()) {
         KCouroutine::DelayByTime(kEmptyQueueButtonDelay, Ref<GameObject>(&gameObject()), [] {
-            if (UIManager* ui = UIManager::Instance()) ui->ShowGamePlayButton();
+            FlowEvents::Get().launcherEmptied.Push({});
         });
         return;
     }

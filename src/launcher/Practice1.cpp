@@ -1,11 +1,11 @@
 #include "launcher/Practice1.h"
 
+#include "core/FlowEvents.h"
 #include "core/GameEvents.h"
 #include "platform/Button.h"
 #include "platform/FieldVisitor.h"
 #include "platform/GameObject.h"
 #include "services/AnalyticsManager.h"
-#include "shell/UIManager.h"
 
 void Practice1::Fields(FieldVisitor& v) { v.Field("skipButton", skipButton); }
 
@@ -16,10 +16,7 @@ void Practice1::OnEnable() {
     listener_ = button->onClick.AddListener(*this, [this] {
         if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogSkipTraining();
         gameObject().SetActive(false);
-        if (UIManager* ui = UIManager::Instance()) {
-            ui->SetActiveGamePlay(false);
-            ui->ShowComic();
-        }
+        FlowEvents::Get().trainingSkipped.Push({});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "powerups/PowerupManager.h"
 
+#include "core/FlowEvents.h"
 #include "core/GameEvents.h"
 #include "core/KEnum.h"
 #include "data/DataEnums.h"
@@ -8,7 +9,6 @@
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/VantorChecking.h"
-#include "shell/UIManager.h"
 
 namespace {
 Subject<bool>& ActivationChannel(TypeOfPowerup type) {
@@ -166,7 +166,7 @@ void PowerupManager::UnlockPowerup(const DataUnlockPowerup& row) {
     Settings& settings = Settings::Current();
     settings.SetInt(UnlockKey(row.typeOfPowerup), 0);
     settings.Save();
-    if (UIManager* ui = UIManager::Instance()) ui->ShowUnlockPowerup(row);
+    FlowEvents::Get().powerupUnlocked.Push({&row});
 }
 
 void PowerupManager::UnlockPowerupsBelowLevel(int level) {

@@ -63,6 +63,7 @@ void UIManager::Awake() {
                             continuePanelVer2 ? &continuePanelVer2->gameObject() : nullptr})
         if (end && !end->GetComponent<TapGuard>()) end->AddComponent<TapGuard>();
     if (!GetComponent<BackKey>()) gameObject().AddComponent<BackKey>();
+    ListenToFlow();
 }
 
 void UIManager::SetActive(const Ref<GameObject>& panel, bool active) {
