@@ -23,6 +23,8 @@ public:
     static GameEvents& Get();
 
     Subject<GameObject*> onObjectSpawned;
+    // A skill effect came from the pool; the level flow hands it back at the next launch.
+    Subject<GameObject*> onSkillEffectSpawned;
     Subject<PortalTravel*> onPortalEnter;
     Subject<bool> onUseStrengthPotion;
     Subject<bool> onUseTnt;

@@ -60,6 +60,10 @@ void GameManager::Fields(FieldVisitor& v) {
 }
 
 void GameManager::Awake() {
+    SetMapInPlaySource([] {
+        const GameManager* game = Instance();
+        return game ? game->GetCurrentMapId() : 0;
+    });
     // The developer panel is for the test devices listed remotely only.
     if (GameObject* cheat = cheatObject.Get()) cheat->SetActive(CheatGame::IsThisDeviceListed());
     animalsNoSkill.clear();
@@ -69,6 +73,7 @@ void GameManager::Awake() {
             if (spawned && mapObject) spawned->transform().SetParent(&mapObject->transform());
         })
         .AddTo(gameObject());
+    GameEvents::Get().onSkillEffectSpawned.Subscribe([this](GameObject* effect) { AddSpawnedObject(*effect); }).AddTo(gameObject());
 }
 
 void GameManager::Start() {

@@ -6,7 +6,7 @@
 #include "core/ConfigParams.h"
 #include "core/FlowEvents.h"
 #include "core/GameConstants.h"
-#include "core/GameManager.h"
+#include "core/PlayerProgress.h"
 #include "data/CsvTable.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -57,7 +57,7 @@ void Match(std::string_view cell, std::initializer_list<std::pair<const char*, E
         }
 }
 
-GameManager& Game() { return *GameManager::Instance(); }
+PlayerProgress CannonProgress() { return {}; }
 Settings& SettingsStore() { return Settings::Current(); }
 
 constexpr int kShopOrder[] = {0, 5, 6, 8, 2, 1, 4, 10, 3, 9, 7};
@@ -184,8 +184,8 @@ bool DataManager::LoadDataSkinCannon() {
         });
     // Every player owns a launcher skin: the first one.
     if (!HasAnyCannonSkinOwned()) {
-        Game().OwnCannonSkin(1);
-        Game().SetCurrentCannonId(1);
+        CannonProgress().OwnCannonSkin(1);
+        CannonProgress().SetCurrentCannonId(1);
     }
     return ok;
 }
@@ -218,15 +218,15 @@ bool DataManager::HasAnyCannonSkinOwned() const { return CountOwnedCannonSkins()
 
 int DataManager::CountOwnedCannonSkins() const {
     return static_cast<int>(std::count_if(dataSkinCannons.begin(), dataSkinCannons.end(),
-                                          [](const auto& row) { return Game().IsCannonSkinOwned(row.idSkin); }));
+                                          [](const auto& row) { return CannonProgress().IsCannonSkinOwned(row.idSkin); }));
 }
 
 bool DataManager::HasQuestCannonSkinReady() const { return GetQuestCannonSkinReadyId() != -1; }
 
 int DataManager::GetQuestCannonSkinReadyId() const {
-    const int questsDone = Game().GetCurrentQuestDone();
+    const int questsDone = CannonProgress().GetCurrentQuestDone();
     for (const auto& row : dataSkinCannons)
-        if (row.typeOfUnlock == TypeOfUnlockCannonSkin::UnlockByQuest && !Game().IsCannonSkinOwned(row.idSkin) &&
+        if (row.typeOfUnlock == TypeOfUnlockCannonSkin::UnlockByQuest && !CannonProgress().IsCannonSkinOwned(row.idSkin) &&
             questsDone >= row.valueToUnlock)
             return row.idSkin;
     return -1;
@@ -248,10 +248,10 @@ int DataManager::GetCannonSkinShopIndex(int idSkin) const {
 
 void DataManager::CheckLevelCannonSkins(int level) {
     for (const auto& row : dataSkinCannons) {
-        if (row.typeOfUnlock != TypeOfUnlockCannonSkin::UnlockByLevel || Game().IsCannonSkinOwned(row.idSkin) ||
-            Game().HasSeenCannonSkin(row.idSkin) || row.valueToUnlock >= level)
+        if (row.typeOfUnlock != TypeOfUnlockCannonSkin::UnlockByLevel || CannonProgress().IsCannonSkinOwned(row.idSkin) ||
+            CannonProgress().HasSeenCannonSkin(row.idSkin) || row.valueToUnlock >= level)
             continue;
-        Game().MarkCannonSkinSeen(row.idSkin);
+        CannonProgress().MarkCannonSkinSeen(row.idSkin);
         FlowEvents::Get().cannonSkinUnlocked.Push({row.idSkin});
     }
 }
