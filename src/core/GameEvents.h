@@ -41,6 +41,11 @@ public:
     Subject<Enemy*> onEnemyDefeated;
     Subject<Friend*> onFriendRescued;
     Subject<bool> onCheckpointReady;
+    // A loaded map starts (its number), before its checkpoint loads.
+    Subject<int> onMapStarted;
+    // A demonstration of the map's solution begins (true) or ends (false): the screens show its panel and
+    // close the HUD (the map reloads behind).
+    Subject<bool> onDemonstration;
     Subject<PhysicTriggerGroup> onTriggerGroup;
     Subject<bool> onAimingChanged;
     Subject<bool> onAnimalListSet;

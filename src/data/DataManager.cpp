@@ -5,6 +5,7 @@
 
 #include "core/ConfigParams.h"
 #include "core/FlowEvents.h"
+#include "core/GameEvents.h"
 #include "core/GameConstants.h"
 #include "core/PlayerProgress.h"
 #include "data/CsvTable.h"
@@ -64,6 +65,7 @@ constexpr int kShopOrder[] = {0, 5, 6, 8, 2, 1, 4, 10, 3, 9, 7};
 }  // namespace
 
 void DataManager::Awake() {
+    GameEvents::Get().onDemonstration.Subscribe([this](bool on) { demonstrationRunning_ = on; }).AddTo(gameObject());
     LoadDataSpin();
     LoadDataQuest();
     LoadDataGiftDaily();
@@ -335,6 +337,8 @@ void DataManager::SaveQuestOneDay(const QuestOneDay& set) {
 }
 
 void DataManager::AddQuestProgress(TypeOfQuest type, int amount) {
+    // A demonstration's defeated enemies are not the player's.
+    if (demonstrationRunning_) return;
     QuestOneDay set = GetQuestOneDay();
     for (auto& quest : set.listQuest) {
         if (!quest || quest->typeOfQuest != type) continue;

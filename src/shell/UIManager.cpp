@@ -53,6 +53,7 @@ void UIManager::Fields(FieldVisitor& v) {
     v.Field("claimNewCannonSkin", claimNewCannonSkin);
     v.Field("rateUsPanel", rateUsPanel);
     v.Field("privacyPanel", privacyPanel);
+    v.Field("solutionPanel", solutionPanel);
 }
 
 void UIManager::Awake() {
@@ -63,6 +64,15 @@ void UIManager::Awake() {
                             continuePanelVer2 ? &continuePanelVer2->gameObject() : nullptr})
         if (end && !end->GetComponent<TapGuard>()) end->AddComponent<TapGuard>();
     if (!GetComponent<BackKey>()) gameObject().AddComponent<BackKey>();
+    // A demonstration starts and ends without the HUD (and starts without the powerup offer); the map
+    // reloads behind it and the checkpoint brings the HUD back.
+    GameEvents::Get()
+        .onDemonstration.Subscribe([this](bool on) {
+            SetActive(solutionPanel, on);
+            if (on) SetActiveClaimPowerup(false);
+            SetActiveGamePlay(false);
+        })
+        .AddTo(gameObject());
     ListenToFlow();
 }
 
@@ -112,6 +122,7 @@ void UIManager::SetActiveGamePlay(bool active) {
     if (gamePlayPanel) gamePlayPanel->gameObject().SetActive(active);
     if (!active || IsOpen(tutorialPanel)) return;
     const GameManager* game = GameManager::Instance();
+    if (game && game->isDemonstration) return;  // a demonstration uses no powerup
     const MapController* map = game ? game->mapController.Get() : nullptr;
     if (map && map->mapId >= GameConstants::firstPowerupMap) SetActiveClaimPowerup(true);
 }

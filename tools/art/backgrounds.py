@@ -6,6 +6,9 @@ from raster import (Canvas, rgb, shade, with_alpha, linear_gradient, radial_grad
 from common import save, rng
 
 TILE_W = 2048
+SKY_H = 1424                 # 14.24 units: the whole height of the view a theme is laid out for
+SUN_SIZE = 384
+SKY_STRETCH = 40             # the top rows, clear of sun and clouds, stretch upward on taller views
 
 THEMES = {
     0: dict(name='meadow', sky=('#6cc8ff', '#d8f3ff'), sun='#fff3a0',
@@ -37,7 +40,7 @@ def _wrapped(c, contour_fn, x, *args):
 
 
 def sky(t, r):
-    w, h = TILE_W, 1024
+    w, h = TILE_W, SKY_H
     c = Canvas(w, h)
     top, bottom = rgb(t['sky'][0]), rgb(t['sky'][1])
     # the gradient is constant along x, so each row is one colour (this keeps the file small)
@@ -48,12 +51,9 @@ def sky(t, r):
         c.g[base:base + w] = [col[1]] * w
         c.b[base:base + w] = [col[2]] * w
         c.a[base:base + w] = [1.0] * w
-    sx, sy = 1500, 230
-    c.fill(circle(sx, sy, 190), radial_gradient(sx, sy, 190, [(0, rgb(t['sun'], 0.55)), (1, rgb(t['sun'], 0.0))]))
-    c.fill(circle(sx, sy, 90), rgb(t['sun']))
     for i in range(6):
         cx = (i + 0.5) * w / 6 + r.uniform(-120, 120)
-        cy = r.uniform(120, 520)
+        cy = r.uniform(200, 720)
         s = r.uniform(0.7, 1.3)
 
         def cloud_at(x, cy=cy, s=s):
@@ -63,8 +63,17 @@ def sky(t, r):
         _wrapped(c, cloud_at, cx)
     if t['name'] == 'snow':
         for _ in range(160):
-            x, y, rad = r.uniform(0, w), r.uniform(0, h), r.uniform(2, 5)
+            x, y, rad = r.uniform(0, w), r.uniform(SKY_STRETCH + 8, h), r.uniform(2, 5)
             _wrapped(c, lambda px, y=y, rad=rad: c.fill(circle(px, y, rad), rgb('#ffffff', 0.7)), x)
+    return c
+
+
+def sun(t):
+    """The sun on its own: the sky tiles repeat along x, the sun must not."""
+    c = Canvas(SUN_SIZE, SUN_SIZE)
+    m = SUN_SIZE / 2
+    c.fill(circle(m, m, 190), radial_gradient(m, m, 190, [(0, rgb(t['sun'], 0.55)), (1, rgb(t['sun'], 0.0))]))
+    c.fill(circle(m, m, 90), rgb(t['sun']))
     return c
 
 
@@ -181,7 +190,8 @@ def generate():
     for n, t in THEMES.items():
         r = rng('bg', n)
         d = 'BG/Theme%d/' % n
-        save(d + 'sky', sky(t, r))
+        save(d + 'sky', sky(t, r), (0, SKY_H - SKY_STRETCH, 0, 0))
+        save(d + 'sun', sun(t))
         save(d + 'far', far_layer(t, r))
         save(d + 'near', near_layer(t, r))
         save(d + 'ground_fill', ground_fill(t, r))
