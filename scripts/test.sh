@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Set-up, build and the whole test suite, then the same suite under address+undefined sanitizers, then a
+# Set-up, the layer check, build and the whole test suite, then the same suite under address+undefined sanitizers, then a
 # short fuzzing pass over every loader of outside input, then every committed solution replayed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# Every include points down the layers first: a quick check that names the offending line.
+scripts/check-layers.sh
 jobs=$(nproc)
 for preset in release asan; do
   echo "== $preset"
