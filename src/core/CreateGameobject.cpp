@@ -52,7 +52,7 @@ void CreateGameobject::Fields(FieldVisitor& v) {
 
 void CreateGameobject::Awake() {
     GameEvents::Get()
-        .onChillingCloudBurst.Subscribe([this](bool) {
+        .onChillingCloudBurst.Subscribe([this](const CloudBurst&) {
             if (chillingCloudEffect) chillingCloudEffect->SetActive(true);
         })
         .AddTo(gameObject());

@@ -73,7 +73,7 @@ int Crossbow::GetNumberPointHard() { return Settings::Current().GetInt(kNumberPo
 
 void Crossbow::Awake() {
     GameEvents::Get()
-        .onAnimalListSet.Subscribe([this](bool) { BuildAnimalQueue(kQueueAfterListSet); })
+        .onAnimalListSet.Subscribe([this](const AnimalListSet&) { BuildAnimalQueue(kQueueAfterListSet); })
         .AddTo(gameObject());
     SubscribePowerups();
 }
@@ -88,7 +88,7 @@ void Crossbow::OnEnable() {
     timeSinceLaunch = 0;
     if (gm)
         if (SkeletonAnimation* skel = skeleton.Get()) gm->ApplyCannonSkin(*skel, wheel.Get());
-    checkpointReady_ = GameEvents::Get().onCheckpointReady.Subscribe([this](bool) {
+    checkpointReady_ = GameEvents::Get().onCheckpointReady.Subscribe([this](const CheckpointReady&) {
         StartRoutine(*this, BuildAfterCheckpoint());
     });
     GameEvents::Get().isAiming.Push(false);

@@ -171,7 +171,7 @@ Routine Crossbow::AfterRelease() {
     co_await NextFrame{};
     BirdListControllerGameplay* hud = BirdListControllerGameplay::Current();
     if (hud) hud->RemoveFrontIcon();
-    GameEvents::Get().onAnimalReleased.Push(true);
+    GameEvents::Get().onAnimalReleased.Push({});
     if (hud) hud->SetCurrentUsingCharacter();
 }
 

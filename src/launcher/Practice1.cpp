@@ -10,7 +10,7 @@
 void Practice1::Fields(FieldVisitor& v) { v.Field("skipButton", skipButton); }
 
 void Practice1::OnEnable() {
-    GameEvents::Get().showAimTutorial.Push(true);
+    GameEvents::Get().showAimTutorial.Push({});
     Button* button = skipButton.Get();
     if (!button) return;
     listener_ = button->onClick.AddListener(*this, [this] {

@@ -60,7 +60,7 @@ bool SolutionPlayer::Begin(ShotList list, std::function<void()> onStart) {
         Time::SetFixedStepCarry(list_.stepCarry);
         if (list_.hasRandom) Random::Restore(list_.random);
     });
-    checkpointReady_ = GameEvents::Get().onCheckpointReady.Subscribe([this](bool) {
+    checkpointReady_ = GameEvents::Get().onCheckpointReady.Subscribe([this](const CheckpointReady&) {
         if (!active_) return;
         counting_ = true;
         lastShotAt_ = Time::time();

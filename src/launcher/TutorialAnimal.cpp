@@ -21,7 +21,7 @@ void TutorialAnimal::Fields(FieldVisitor& v) {
 
 void TutorialAnimal::Awake() {
     GameEvents::Get()
-        .showAimTutorial.Subscribe([this](bool) {
+        .showAimTutorial.Subscribe([this](const AimTutorialShown&) {
             if (shown) return;
             shown = true;
             for (auto& sprite : hintSprites)

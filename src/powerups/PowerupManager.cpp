@@ -11,7 +11,7 @@
 #include "services/VantorChecking.h"
 
 namespace {
-Subject<bool>& ActivationChannel(TypeOfPowerup type) {
+Subject<PowerupUsed>& ActivationChannel(TypeOfPowerup type) {
     GameEvents& events = GameEvents::Get();
     switch (type) {
         case TypeOfPowerup::StrengthPotion:
@@ -127,7 +127,7 @@ void PowerupManager::UsePowerup(TypeOfPowerup type, int map) {
     }
     SetPowerupCount(type, owned - 1);
     SetMapPowerupUses(type, map, GetMapPowerupUses(type, map) + 1);
-    ActivationChannel(type).Push(true);
+    ActivationChannel(type).Push({type});
     if (DataManager* data = DataManager::Instance()) {
         data->AddQuestProgress(UseQuest(type), 1);
         data->AddQuestProgress(TypeOfQuest::UseXPowerup, 1);
@@ -135,7 +135,7 @@ void PowerupManager::UsePowerup(TypeOfPowerup type, int map) {
 }
 
 void PowerupManager::ActivatePowerupFree(TypeOfPowerup type) {
-    ActivationChannel(type).Push(true);
+    ActivationChannel(type).Push({type});
 }
 
 void PowerupManager::WatchAdsClaimPowerup(TypeOfPowerup type, EarnSourceFrom source) {

@@ -14,5 +14,5 @@ void SnowBall::OnTriggerEnter2D(Collider2D& other) {
     if (other.gameObject().layer() == GameConstants::layerSnowB) return;
     RemoveBird();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySnowHit();
-    GameEvents::Get().onChillingCloudBurst.Push(true);
+    GameEvents::Get().onChillingCloudBurst.Push({});
 }

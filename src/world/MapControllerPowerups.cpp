@@ -16,20 +16,20 @@
 void MapController::SubscribePowerups() {
     auto& events = GameEvents::Get();
     events.onChillingCloudBurst
-        .Subscribe([this](bool) {
+        .Subscribe([this](const CloudBurst&) {
             for (const Ref<LoadObjControl>& structure : structures)
                 if (LoadObjControl* s = structure.Get()) StructurePowerups::Freeze(*s);
         })
         .AddTo(gameObject());
     events.onUseRain
-        .Subscribe([this](bool) {
+        .Subscribe([this](const PowerupUsed&) {
             if (AudioManager* audio = AudioManager::Instance()) audio->PlayRain();
             const float y = RainHeight();
             for (const Ref<LoadObjControl>& structure : structures)
                 if (LoadObjControl* s = structure.Get()) StructurePowerups::RainBananas(*s, y);
         })
         .AddTo(gameObject());
-    events.onUseEarthQuake.Subscribe([this](bool) { PowerupEarthQuake(); }).AddTo(gameObject());
+    events.onUseEarthQuake.Subscribe([this](const PowerupUsed&) { PowerupEarthQuake(); }).AddTo(gameObject());
 }
 
 float MapController::RainHeight() const {
