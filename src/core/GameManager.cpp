@@ -95,7 +95,8 @@ void GameManager::ShowRewardText(int amount, const Transform& from, Transform& p
     texts.Push({amount, &from, &parent, type, source, std::move(onDone)});
 }
 
-void GameManager::GrantReward(int amount, TypeOfRewardBase type, EarnSourceFrom source, std::function<void()> onDone) {
+void GameManager::GrantReward(int amount, TypeOfRewardBase type, EarnSourceFrom source,
+                              std::function<void()> onDone) {
     if (type == TypeOfRewardBase::Coin) {
         AddMoneyAnimated(amount, source, std::move(onDone));
         return;

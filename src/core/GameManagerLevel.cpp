@@ -74,7 +74,9 @@ void GameManager::Awake() {
             if (spawned && mapObject) spawned->transform().SetParent(&mapObject->transform());
         })
         .AddTo(gameObject());
-    GameEvents::Get().onSkillEffectSpawned.Subscribe([this](GameObject* effect) { AddSpawnedObject(*effect); }).AddTo(gameObject());
+    GameEvents::Get()
+        .onSkillEffectSpawned.Subscribe([this](GameObject* effect) { AddSpawnedObject(*effect); })
+        .AddTo(gameObject());
 }
 
 void GameManager::Start() {
@@ -372,8 +374,9 @@ int GameManager::ComputeStars() const {
 void GameManager::OnOutOfAnimals() {
     if (!mapController) return;
     const int c = ContinueCount++;
-    const OutOfAnimalsOffer offer =
-        c == 0 ? OutOfAnimalsOffer::CoinsAndVideo : c == 1 ? OutOfAnimalsOffer::VideoOnly : OutOfAnimalsOffer::Lose;
+    const OutOfAnimalsOffer offer = c == 0   ? OutOfAnimalsOffer::CoinsAndVideo
+                                    : c == 1 ? OutOfAnimalsOffer::VideoOnly
+                                             : OutOfAnimalsOffer::Lose;
     FlowEvents::Get().outOfAnimals.Push({offer});
 }
 

@@ -50,25 +50,25 @@ constexpr const char* kDefaultOwnedSkins = ",normal,";
 
 int (*mapInPlaySource)() = nullptr;
 
-Settings& ProgressStore() { return Settings::Current(); }
+Settings& Store() { return Settings::Current(); }
 
-std::string ProgressKey(const char* prefix, int n) { return prefix + std::to_string(n); }
-std::string ProgressKey(const char* prefix, TypeBird animal) { return std::string(prefix) + KEnum::Name(animal); }
+std::string Key(const char* prefix, int n) { return prefix + std::to_string(n); }
+std::string Key(const char* prefix, TypeBird animal) { return std::string(prefix) + KEnum::Name(animal); }
 
-void StoreIntAndSave(const std::string& key, int value) {
-    ProgressStore().SetInt(key, value);
-    ProgressStore().Save();
+void SetIntAndSave(const std::string& key, int value) {
+    Store().SetInt(key, value);
+    Store().Save();
 }
 
-std::string LowerCase(std::string text) {
+std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 
 // The stored time of the last free spin; empty when none, or when the text is not a date (logged).
-std::optional<DateTime> StoredFreeSpinStamp() {
-    if (!ProgressStore().HasKey(kFreeSpinStamp)) return std::nullopt;
-    auto stamp = DateTime::FromBinaryText(ProgressStore().GetString(kFreeSpinStamp));
+std::optional<DateTime> FreeSpinStamp() {
+    if (!Store().HasKey(kFreeSpinStamp)) return std::nullopt;
+    auto stamp = DateTime::FromBinaryText(Store().GetString(kFreeSpinStamp));
     if (!stamp) Log::Warning(std::string("unreadable ") + kFreeSpinStamp + ": the free spin counts as ready");
     return stamp;
 }
@@ -76,10 +76,10 @@ std::optional<DateTime> StoredFreeSpinStamp() {
 
 // ---- Progress and mode ----
 
-int PlayerProgress::GetMapNormal() const { return ProgressStore().GetInt(kMapNormal, 1); }
-void PlayerProgress::SetMapNormal(int map) { StoreIntAndSave(kMapNormal, map); }
-int PlayerProgress::GetMapHard() const { return ProgressStore().GetInt(kMapHard, 1); }
-void PlayerProgress::SetMapHard(int map) { StoreIntAndSave(kMapHard, map); }
+int PlayerProgress::GetMapNormal() const { return Store().GetInt(kMapNormal, 1); }
+void PlayerProgress::SetMapNormal(int map) { SetIntAndSave(kMapNormal, map); }
+int PlayerProgress::GetMapHard() const { return Store().GetInt(kMapHard, 1); }
+void PlayerProgress::SetMapHard(int map) { SetIntAndSave(kMapHard, map); }
 int PlayerProgress::GetMapUnlocked() const { return GetCurrentMode() == Mode::Hard ? GetMapHard() : GetMapNormal(); }
 
 void PlayerProgress::SetMapUnlocked(int map) {
@@ -91,12 +91,12 @@ void PlayerProgress::SetMapUnlocked(int map) {
 
 Mode PlayerProgress::GetCurrentMode() const {
     if (GetActiveMode() == 0) return Mode::Normal;
-    return ProgressStore().GetInt(kCurrentMode, 0) == static_cast<int>(Mode::Hard) ? Mode::Hard : Mode::Normal;
+    return Store().GetInt(kCurrentMode, 0) == static_cast<int>(Mode::Hard) ? Mode::Hard : Mode::Normal;
 }
 
-void PlayerProgress::SetCurrentMode(Mode mode) { ProgressStore().SetInt(kCurrentMode, static_cast<int>(mode)); }
-int PlayerProgress::GetNumberMapUnlockMode() const { return ProgressStore().GetInt(kNumberMapUnlockMode, 15); }
-int PlayerProgress::GetActiveMode() const { return ProgressStore().GetInt(kActiveMode, 1); }
+void PlayerProgress::SetCurrentMode(Mode mode) { Store().SetInt(kCurrentMode, static_cast<int>(mode)); }
+int PlayerProgress::GetNumberMapUnlockMode() const { return Store().GetInt(kNumberMapUnlockMode, 15); }
+int PlayerProgress::GetActiveMode() const { return Store().GetInt(kActiveMode, 1); }
 
 bool PlayerProgress::CanPlayMap(int map, Mode mode, bool showNotice) const {
     if (mode != Mode::Hard) return true;
@@ -114,65 +114,65 @@ bool PlayerProgress::CanPlayMap(int map, Mode mode, bool showNotice) const {
 }
 
 std::string PlayerProgress::GetStarKeyPrefix() const { return GetCurrentMode() == Mode::Hard ? kStarHard : kStarNormal; }
-int PlayerProgress::GetStar(int map) const { return ProgressStore().GetInt(GetStarKeyPrefix() + std::to_string(map), 0); }
-void PlayerProgress::SetStar(int map, int star) { StoreIntAndSave(GetStarKeyPrefix() + std::to_string(map), star); }
-bool PlayerProgress::HasSeenAnimal(TypeBird animal) const { return ProgressStore().HasKey(ProgressKey(kSeenAnimal, animal)); }
-void PlayerProgress::MarkAnimalSeen(TypeBird animal) { ProgressStore().SetInt(ProgressKey(kSeenAnimal, animal), 0); }
+int PlayerProgress::GetStar(int map) const { return Store().GetInt(GetStarKeyPrefix() + std::to_string(map), 0); }
+void PlayerProgress::SetStar(int map, int star) { SetIntAndSave(GetStarKeyPrefix() + std::to_string(map), star); }
+bool PlayerProgress::HasSeenAnimal(TypeBird animal) const { return Store().HasKey(Key(kSeenAnimal, animal)); }
+void PlayerProgress::MarkAnimalSeen(TypeBird animal) { Store().SetInt(Key(kSeenAnimal, animal), 0); }
 
 // ---- Coins ----
 
-int PlayerProgress::GetCoin() const { return ProgressStore().GetInt(kCoin, 0); }
-void PlayerProgress::SetCoin(int coin) { StoreIntAndSave(kCoin, coin); }
+int PlayerProgress::GetCoin() const { return Store().GetInt(kCoin, 0); }
+void PlayerProgress::SetCoin(int coin) { SetIntAndSave(kCoin, coin); }
 
 // ---- Animal skins ----
 
 bool PlayerProgress::IsSkinOwned(TypeBird animal, TypeOfSkin skin) const {
-    const std::string owned = ProgressStore().GetString(ProgressKey(kOwnedSkins, animal), kDefaultOwnedSkins);
-    return owned.find("," + LowerCase(KEnum::Name(skin)) + ",") != std::string::npos;
+    const std::string owned = Store().GetString(Key(kOwnedSkins, animal), kDefaultOwnedSkins);
+    return owned.find("," + Lower(KEnum::Name(skin)) + ",") != std::string::npos;
 }
 
 void PlayerProgress::AddOwnedSkin(TypeBird animal, TypeOfSkin skin) {
     if (IsSkinOwned(animal, skin)) return;
-    const std::string key = ProgressKey(kOwnedSkins, animal);
-    const std::string owned = ProgressStore().GetString(key, kDefaultOwnedSkins) + LowerCase(KEnum::Name(skin)) + ",";
-    ProgressStore().SetString(key, owned);
-    ProgressStore().Save();
+    const std::string key = Key(kOwnedSkins, animal);
+    const std::string owned = Store().GetString(key, kDefaultOwnedSkins) + Lower(KEnum::Name(skin)) + ",";
+    Store().SetString(key, owned);
+    Store().Save();
     Log::Info(key + " " + owned);
     SetCurrentSkin(animal, skin);
 }
 
 void PlayerProgress::SetCurrentSkin(TypeBird animal, TypeOfSkin skin) {
-    ProgressStore().SetString(ProgressKey(kCurrentSkin, animal), LowerCase(KEnum::Name(skin)));
-    ProgressStore().Save();
+    Store().SetString(Key(kCurrentSkin, animal), Lower(KEnum::Name(skin)));
+    Store().Save();
 }
 
 std::string PlayerProgress::GetCurrentSkin(TypeBird animal) const {
-    return ProgressStore().GetString(ProgressKey(kCurrentSkin, animal), "normal");
+    return Store().GetString(Key(kCurrentSkin, animal), "normal");
 }
 
 bool PlayerProgress::IsSkinInUse(TypeBird animal, TypeOfSkin skin) const {
-    return GetCurrentSkin(animal) == LowerCase(KEnum::Name(skin));
+    return GetCurrentSkin(animal) == Lower(KEnum::Name(skin));
 }
 
 std::string PlayerProgress::SkinName(TypeBird animal, TypeOfSkin skin) {
-    const std::string name = LowerCase(KEnum::Name(skin));
+    const std::string name = Lower(KEnum::Name(skin));
     if (animal != TypeBird::Rabbit) return name;
     return skin == TypeOfSkin::Normal ? "rappid1" : "rappid1_" + name;
 }
 
 // ---- Launcher skins ----
 
-bool PlayerProgress::IsCannonSkinOwned(int id) const { return ProgressStore().HasKey(ProgressKey(kCannonOwned, id)); }
+bool PlayerProgress::IsCannonSkinOwned(int id) const { return Store().HasKey(Key(kCannonOwned, id)); }
 // A skin is paid for with coins or videos that are already stored: it is stored at once too.
-void PlayerProgress::OwnCannonSkin(int id) { StoreIntAndSave(ProgressKey(kCannonOwned, id), 1); }
-bool PlayerProgress::HasSeenCannonSkin(int id) const { return ProgressStore().HasKey(ProgressKey(kCannonSeen, id)); }
-void PlayerProgress::MarkCannonSkinSeen(int id) { ProgressStore().SetInt(ProgressKey(kCannonSeen, id), 1); }
-int PlayerProgress::GetCurrentCannonId() const { return ProgressStore().GetInt(kCurrentCannon, 1); }
-void PlayerProgress::SetCurrentCannonId(int id) { StoreIntAndSave(kCurrentCannon, id); }
-int PlayerProgress::GetCurrentAdsCannonSkin() const { return ProgressStore().GetInt(kAdsCannonSkin, 0); }
-void PlayerProgress::SetCurrentAdsCannonSkin(int count) { StoreIntAndSave(kAdsCannonSkin, count); }
-int PlayerProgress::GetCurrentQuestDone() const { return ProgressStore().GetInt(kQuestDone, 0); }
-void PlayerProgress::SetCurrentQuestDone(int count) { ProgressStore().SetInt(kQuestDone, count); }
+void PlayerProgress::OwnCannonSkin(int id) { SetIntAndSave(Key(kCannonOwned, id), 1); }
+bool PlayerProgress::HasSeenCannonSkin(int id) const { return Store().HasKey(Key(kCannonSeen, id)); }
+void PlayerProgress::MarkCannonSkinSeen(int id) { Store().SetInt(Key(kCannonSeen, id), 1); }
+int PlayerProgress::GetCurrentCannonId() const { return Store().GetInt(kCurrentCannon, 1); }
+void PlayerProgress::SetCurrentCannonId(int id) { SetIntAndSave(kCurrentCannon, id); }
+int PlayerProgress::GetCurrentAdsCannonSkin() const { return Store().GetInt(kAdsCannonSkin, 0); }
+void PlayerProgress::SetCurrentAdsCannonSkin(int count) { SetIntAndSave(kAdsCannonSkin, count); }
+int PlayerProgress::GetCurrentQuestDone() const { return Store().GetInt(kQuestDone, 0); }
+void PlayerProgress::SetCurrentQuestDone(int count) { Store().SetInt(kQuestDone, count); }
 
 std::string PlayerProgress::CannonWheelSprite(int id) {
     char name[32];
@@ -182,14 +182,14 @@ std::string PlayerProgress::CannonWheelSprite(int id) {
 
 // ---- Spins and counters ----
 
-int PlayerProgress::GetTimeFreeSpin() const { return ProgressStore().GetInt(kTimeFreeSpin, 24); }
-void PlayerProgress::SetTimeFreeSpin(int hours) { ProgressStore().SetInt(kTimeFreeSpin, hours); }
-int PlayerProgress::GetSpinInGame() const { return ProgressStore().GetInt(kSpinInGame, 0); }
-void PlayerProgress::SetSpinInGame(int spins) { StoreIntAndSave(kSpinInGame, spins); }
-void PlayerProgress::StampFreeSpin() { ProgressStore().SetString(kFreeSpinStamp, Clock::Now().ToBinaryText()); }
+int PlayerProgress::GetTimeFreeSpin() const { return Store().GetInt(kTimeFreeSpin, 24); }
+void PlayerProgress::SetTimeFreeSpin(int hours) { Store().SetInt(kTimeFreeSpin, hours); }
+int PlayerProgress::GetSpinInGame() const { return Store().GetInt(kSpinInGame, 0); }
+void PlayerProgress::SetSpinInGame(int spins) { SetIntAndSave(kSpinInGame, spins); }
+void PlayerProgress::StampFreeSpin() { Store().SetString(kFreeSpinStamp, Clock::Now().ToBinaryText()); }
 
 bool PlayerProgress::IsFreeSpinReady() {
-    const auto stamp = StoredFreeSpinStamp();
+    const auto stamp = FreeSpinStamp();
     if (!stamp) return true;
     nextFreeSpinTime = stamp->AddHours(GetTimeFreeSpin());
     return nextFreeSpinTime <= Clock::Now();
@@ -200,42 +200,42 @@ void PlayerProgress::ConsumeFreeSpin() {
 }
 
 DateTime PlayerProgress::GetNextFreeSpinTime() const {
-    const auto stamp = StoredFreeSpinStamp();
+    const auto stamp = FreeSpinStamp();
     return stamp ? stamp->AddHours(GetTimeFreeSpin()) : Clock::Now();
 }
 
-int PlayerProgress::GetTotalSpinClick() const { return ProgressStore().GetInt(kTotalSpinClick, 0); }
-void PlayerProgress::SetTotalSpinClick(int total) { ProgressStore().SetInt(kTotalSpinClick, total); }
-int PlayerProgress::GetTotalQuestClick() const { return ProgressStore().GetInt(kTotalQuestClick, 0); }
-void PlayerProgress::SetTotalQuestClick(int total) { ProgressStore().SetInt(kTotalQuestClick, total); }
-int PlayerProgress::GetTotalShopClick() const { return ProgressStore().GetInt(kTotalShopClick, 0); }
-void PlayerProgress::SetTotalShopClick(int total) { ProgressStore().SetInt(kTotalShopClick, total); }
+int PlayerProgress::GetTotalSpinClick() const { return Store().GetInt(kTotalSpinClick, 0); }
+void PlayerProgress::SetTotalSpinClick(int total) { Store().SetInt(kTotalSpinClick, total); }
+int PlayerProgress::GetTotalQuestClick() const { return Store().GetInt(kTotalQuestClick, 0); }
+void PlayerProgress::SetTotalQuestClick(int total) { Store().SetInt(kTotalQuestClick, total); }
+int PlayerProgress::GetTotalShopClick() const { return Store().GetInt(kTotalShopClick, 0); }
+void PlayerProgress::SetTotalShopClick(int total) { Store().SetInt(kTotalShopClick, total); }
 
 // ---- Remote mirrors ----
 
-float PlayerProgress::GetTimeScaleInGameplay() const { return ProgressStore().GetFloat(kTimeScaleInGameplay, 1.0f); }
-void PlayerProgress::SetTimeScaleInGameplay(float scale) { ProgressStore().SetFloat(kTimeScaleInGameplay, scale); }
-int PlayerProgress::GetActiveTutNotUseSkill() const { return ProgressStore().GetInt(kActiveTutNotUseSkill, 1); }
-void PlayerProgress::SetActiveTutNotUseSkill(int value) { ProgressStore().SetInt(kActiveTutNotUseSkill, value); }
-int PlayerProgress::GetCanSelectCharIfLose() const { return ProgressStore().GetInt(kCanSelectCharIfLose, 1); }
-void PlayerProgress::SetCanSelectCharIfLose(int value) { ProgressStore().SetInt(kCanSelectCharIfLose, value); }
-int PlayerProgress::GetPullBackToControl() const { return ProgressStore().GetInt(kPullBackToControl, 0); }
-void PlayerProgress::SetPullBackToControl(int value) { ProgressStore().SetInt(kPullBackToControl, value); }
-float PlayerProgress::GetRotateInput() const { return ProgressStore().GetFloat(kRotateInput, 7.0f); }
-void PlayerProgress::SetRotateInput(float value) { ProgressStore().SetFloat(kRotateInput, value); }
-void PlayerProgress::SetSpeedInput(float value) { ProgressStore().SetFloat(kSpeedInput, value); }
-int PlayerProgress::GetSetFreeClosePanel() const { return ProgressStore().GetInt(kSetFreeClosePanel, 0); }
-void PlayerProgress::SetSetFreeClosePanel(int value) { ProgressStore().SetInt(kSetFreeClosePanel, value); }
-int PlayerProgress::GetMaxLevelNotShowButtonInWin() const { return ProgressStore().GetInt(kMaxLevelNotShowButtonInWin, 3); }
-void PlayerProgress::SetMaxLevelNotShowButtonInWin(int value) { ProgressStore().SetInt(kMaxLevelNotShowButtonInWin, value); }
+float PlayerProgress::GetTimeScaleInGameplay() const { return Store().GetFloat(kTimeScaleInGameplay, 1.0f); }
+void PlayerProgress::SetTimeScaleInGameplay(float scale) { Store().SetFloat(kTimeScaleInGameplay, scale); }
+int PlayerProgress::GetActiveTutNotUseSkill() const { return Store().GetInt(kActiveTutNotUseSkill, 1); }
+void PlayerProgress::SetActiveTutNotUseSkill(int value) { Store().SetInt(kActiveTutNotUseSkill, value); }
+int PlayerProgress::GetCanSelectCharIfLose() const { return Store().GetInt(kCanSelectCharIfLose, 1); }
+void PlayerProgress::SetCanSelectCharIfLose(int value) { Store().SetInt(kCanSelectCharIfLose, value); }
+int PlayerProgress::GetPullBackToControl() const { return Store().GetInt(kPullBackToControl, 0); }
+void PlayerProgress::SetPullBackToControl(int value) { Store().SetInt(kPullBackToControl, value); }
+float PlayerProgress::GetRotateInput() const { return Store().GetFloat(kRotateInput, 7.0f); }
+void PlayerProgress::SetRotateInput(float value) { Store().SetFloat(kRotateInput, value); }
+void PlayerProgress::SetSpeedInput(float value) { Store().SetFloat(kSpeedInput, value); }
+int PlayerProgress::GetSetFreeClosePanel() const { return Store().GetInt(kSetFreeClosePanel, 0); }
+void PlayerProgress::SetSetFreeClosePanel(int value) { Store().SetInt(kSetFreeClosePanel, value); }
+int PlayerProgress::GetMaxLevelNotShowButtonInWin() const { return Store().GetInt(kMaxLevelNotShowButtonInWin, 3); }
+void PlayerProgress::SetMaxLevelNotShowButtonInWin(int value) { Store().SetInt(kMaxLevelNotShowButtonInWin, value); }
 void PlayerProgress::SetLevelRate(const std::string& levelRate) { ConfigParams::Get().levelRate.SetValue(levelRate); }
-int PlayerProgress::GetLastLevelFail() const { return ProgressStore().GetInt(kLastLevelFail, -1); }
-void PlayerProgress::SetLastLevelFail(int map) { ProgressStore().SetInt(kLastLevelFail, map); }
-int PlayerProgress::GetLastAnimalNotUseSkill() const { return ProgressStore().GetInt(kLastAnimalNotUseSkill, -1); }
-void PlayerProgress::SetLastAnimalNotUseSkill(int animal) { ProgressStore().SetInt(kLastAnimalNotUseSkill, animal); }
+int PlayerProgress::GetLastLevelFail() const { return Store().GetInt(kLastLevelFail, -1); }
+void PlayerProgress::SetLastLevelFail(int map) { Store().SetInt(kLastLevelFail, map); }
+int PlayerProgress::GetLastAnimalNotUseSkill() const { return Store().GetInt(kLastAnimalNotUseSkill, -1); }
+void PlayerProgress::SetLastAnimalNotUseSkill(int animal) { Store().SetInt(kLastAnimalNotUseSkill, animal); }
 
 // ---- Other ----
 
 int PlayerProgress::MapInPlay() { return mapInPlaySource ? mapInPlaySource() : 0; }
 void PlayerProgress::SetMapInPlaySource(int (*source)()) { mapInPlaySource = source; }
-void PlayerProgress::DeleteKey(const std::string& key) { ProgressStore().DeleteKey(key); }
+void PlayerProgress::DeleteKey(const std::string& key) { Store().DeleteKey(key); }

@@ -5,8 +5,8 @@
 
 #include "core/ConfigParams.h"
 #include "core/FlowEvents.h"
-#include "core/GameEvents.h"
 #include "core/GameConstants.h"
+#include "core/GameEvents.h"
 #include "core/PlayerProgress.h"
 #include "data/CsvTable.h"
 #include "platform/Clock.h"
@@ -58,14 +58,16 @@ void Match(std::string_view cell, std::initializer_list<std::pair<const char*, E
         }
 }
 
-PlayerProgress CannonProgress() { return {}; }
+PlayerProgress Progress() { return {}; }
 Settings& SettingsStore() { return Settings::Current(); }
 
 constexpr int kShopOrder[] = {0, 5, 6, 8, 2, 1, 4, 10, 3, 9, 7};
 }  // namespace
 
 void DataManager::Awake() {
-    GameEvents::Get().onDemonstration.Subscribe([this](bool on) { demonstrationRunning_ = on; }).AddTo(gameObject());
+    GameEvents::Get()
+        .onDemonstration.Subscribe([this](bool on) { demonstrationRunning_ = on; })
+        .AddTo(gameObject());
     LoadDataSpin();
     LoadDataQuest();
     LoadDataGiftDaily();
@@ -186,8 +188,8 @@ bool DataManager::LoadDataSkinCannon() {
         });
     // Every player owns a launcher skin: the first one.
     if (!HasAnyCannonSkinOwned()) {
-        CannonProgress().OwnCannonSkin(1);
-        CannonProgress().SetCurrentCannonId(1);
+        Progress().OwnCannonSkin(1);
+        Progress().SetCurrentCannonId(1);
     }
     return ok;
 }
@@ -219,17 +221,18 @@ int DataManager::GetSpinCannonSkinIndex() const {
 bool DataManager::HasAnyCannonSkinOwned() const { return CountOwnedCannonSkins() > 0; }
 
 int DataManager::CountOwnedCannonSkins() const {
-    return static_cast<int>(std::count_if(dataSkinCannons.begin(), dataSkinCannons.end(),
-                                          [](const auto& row) { return CannonProgress().IsCannonSkinOwned(row.idSkin); }));
+    return static_cast<int>(
+        std::count_if(dataSkinCannons.begin(), dataSkinCannons.end(),
+                      [](const auto& row) { return Progress().IsCannonSkinOwned(row.idSkin); }));
 }
 
 bool DataManager::HasQuestCannonSkinReady() const { return GetQuestCannonSkinReadyId() != -1; }
 
 int DataManager::GetQuestCannonSkinReadyId() const {
-    const int questsDone = CannonProgress().GetCurrentQuestDone();
+    const int questsDone = Progress().GetCurrentQuestDone();
     for (const auto& row : dataSkinCannons)
-        if (row.typeOfUnlock == TypeOfUnlockCannonSkin::UnlockByQuest && !CannonProgress().IsCannonSkinOwned(row.idSkin) &&
-            questsDone >= row.valueToUnlock)
+        if (row.typeOfUnlock == TypeOfUnlockCannonSkin::UnlockByQuest &&
+            !Progress().IsCannonSkinOwned(row.idSkin) && questsDone >= row.valueToUnlock)
             return row.idSkin;
     return -1;
 }
@@ -250,10 +253,11 @@ int DataManager::GetCannonSkinShopIndex(int idSkin) const {
 
 void DataManager::CheckLevelCannonSkins(int level) {
     for (const auto& row : dataSkinCannons) {
-        if (row.typeOfUnlock != TypeOfUnlockCannonSkin::UnlockByLevel || CannonProgress().IsCannonSkinOwned(row.idSkin) ||
-            CannonProgress().HasSeenCannonSkin(row.idSkin) || row.valueToUnlock >= level)
+        if (row.typeOfUnlock != TypeOfUnlockCannonSkin::UnlockByLevel ||
+            Progress().IsCannonSkinOwned(row.idSkin) || Progress().HasSeenCannonSkin(row.idSkin) ||
+            row.valueToUnlock >= level)
             continue;
-        CannonProgress().MarkCannonSkinSeen(row.idSkin);
+        Progress().MarkCannonSkinSeen(row.idSkin);
         FlowEvents::Get().cannonSkinUnlocked.Push({row.idSkin});
     }
 }

@@ -57,8 +57,10 @@ void UIManager::Fields(FieldVisitor& v) {
 }
 
 void UIManager::Awake() {
-    // The HUD opens whenever a map's checkpoint stands ready, whatever the value pushed.
-    GameEvents::Get().onCheckpointReady.Subscribe([this](const CheckpointReady&) { SetActiveGamePlay(true); }).AddTo(gameObject());
+    // The HUD opens whenever a map's checkpoint stands ready.
+    GameEvents::Get()
+        .onCheckpointReady.Subscribe([this](const CheckpointReady&) { SetActiveGamePlay(true); })
+        .AddTo(gameObject());
     // The end screens open by themselves, under a finger that may be about to tap what stood there before.
     for (GameObject* end : {winPanel.Get(), losePanel.Get(), continuePanel ? &continuePanel->gameObject() : nullptr,
                             continuePanelVer2 ? &continuePanelVer2->gameObject() : nullptr})

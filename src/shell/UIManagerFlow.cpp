@@ -23,7 +23,8 @@ void UIManager::ListenToFlow() {
                 e.load();
         })
         .AddTo(owner);
-    flow.mapStarted.Subscribe([this](const MapStarted& e) { SetActiveInvisiblePanel(true, e.inputBlockSeconds); })
+    flow.mapStarted
+        .Subscribe([this](const MapStarted& e) { SetActiveInvisiblePanel(true, e.inputBlockSeconds); })
         .AddTo(owner);
     flow.mapLoadFailed
         .Subscribe([this](const MapLoadFailed&) {
@@ -46,10 +47,18 @@ void UIManager::ListenToFlow() {
     flow.outOfAnimals
         .Subscribe([this](const OutOfAnimals& e) {
             switch (e.offer) {
-                case OutOfAnimalsOffer::CoinsAndVideo: ShowContinue(true); break;
-                case OutOfAnimalsOffer::VideoOnly: ShowContinue(false); break;
-                case OutOfAnimalsOffer::SecondChance: SetActiveContinueVer2(true); break;
-                case OutOfAnimalsOffer::Lose: ShowLose(); break;
+                case OutOfAnimalsOffer::CoinsAndVideo:
+                    ShowContinue(true);
+                    break;
+                case OutOfAnimalsOffer::VideoOnly:
+                    ShowContinue(false);
+                    break;
+                case OutOfAnimalsOffer::SecondChance:
+                    SetActiveContinueVer2(true);
+                    break;
+                case OutOfAnimalsOffer::Lose:
+                    ShowLose();
+                    break;
             }
         })
         .AddTo(owner);
@@ -58,11 +67,13 @@ void UIManager::ListenToFlow() {
     if (tutorialPanel && tutorialPanel->GetComponent<TutorialPanel>())
         flow.tutorialAnimalsShown
             .Subscribe([this](const TutorialAnimalsShown& e) {
-                if (TutorialPanel* tutorial = tutorialPanel ? tutorialPanel->GetComponent<TutorialPanel>() : nullptr)
+                if (TutorialPanel* tutorial =
+                        tutorialPanel ? tutorialPanel->GetComponent<TutorialPanel>() : nullptr)
                     tutorial->ShowAnimals(e.animals, e.animal);
             })
             .AddTo(owner);
-    flow.tutorialSkillReady.Subscribe([this](const TutorialSkillReady&) { ShowTapOnScreen(nullptr); }).AddTo(owner);
+    flow.tutorialSkillReady.Subscribe([this](const TutorialSkillReady&) { ShowTapOnScreen(nullptr); })
+        .AddTo(owner);
     flow.trainingSkipped
         .Subscribe([this](const TrainingSkipped&) {
             SetActiveGamePlay(false);
@@ -71,19 +82,23 @@ void UIManager::ListenToFlow() {
         .AddTo(owner);
     flow.coinsChanged.Subscribe([this](const CoinsChanged& e) { ShowCoins(e.amount); }).AddTo(owner);
     flow.coinsShort.Subscribe([this](const CoinsShort&) { SetActiveShop(true); }).AddTo(owner);
-    flow.rewardTextRequested.Subscribe([this](const RewardTextRequested& e) { ShowRewardText(e); }).AddTo(owner);
-    flow.skinClaimed.Subscribe([this](const SkinClaimed& e) { ShowClaimNewSkin(*e.row); }).AddTo(owner);
-    flow.cannonSkinUnlocked.Subscribe([this](const CannonSkinUnlocked& e) { ShowClaimNewCannonSkin(e.idSkin); })
+    flow.rewardTextRequested.Subscribe([this](const RewardTextRequested& e) { ShowRewardText(e); })
         .AddTo(owner);
-    flow.powerupUnlocked.Subscribe([this](const PowerupUnlocked& e) { ShowUnlockPowerup(*e.row); }).AddTo(owner);
+    flow.skinClaimed.Subscribe([this](const SkinClaimed& e) { ShowClaimNewSkin(*e.row); }).AddTo(owner);
+    flow.cannonSkinUnlocked
+        .Subscribe([this](const CannonSkinUnlocked& e) { ShowClaimNewCannonSkin(e.idSkin); })
+        .AddTo(owner);
+    flow.powerupUnlocked.Subscribe([this](const PowerupUnlocked& e) { ShowUnlockPowerup(*e.row); })
+        .AddTo(owner);
 }
 
 void UIManager::ShowRewardText(const RewardTextRequested& e) {
     GameManager* game = GameManager::Instance();
-    if (!game || !e.from || !e.parent) return;
+    if (!game) return;  // quitting
     const std::string& path = game->rewardTextTemplate;
     SmartPool* pool = SmartPool::Instance();
-    GameObject* copy = pool && !path.empty() ? pool->Spawn(path, e.from->position(), 0) : nullptr;
+    GameObject* copy =
+        pool && !path.empty() ? pool->Spawn(path, e.from ? e.from->position() : Vector3{}, 0) : nullptr;
     TextAddReward* text = copy ? copy->GetComponent<TextAddReward>() : nullptr;
     if (!text) {
         // Nothing to show it with: the reward is granted all the same.

@@ -154,7 +154,8 @@ class SpendCoin : public GameManagerTest, public ::testing::WithParamInterface<S
 TEST_P(SpendCoin, PaysOnlyWhatIsThere) {
     const SpendCase& c = GetParam();
     std::vector<CoinsShort> shorts;
-    Subscription shop = FlowEvents::Get().coinsShort.Subscribe([&](const CoinsShort& e) { shorts.push_back(e); });
+    Subscription shop =
+        FlowEvents::Get().coinsShort.Subscribe([&](const CoinsShort& e) { shorts.push_back(e); });
     game.SetCoin(c.balance);
     int done = 0;
     game.SpendCoin([&done] { ++done; }, c.price);
@@ -199,7 +200,8 @@ TEST_F(GameManagerTest, UnreadableFreeSpinStampCountsAsReady) {
 TEST_F(GameManagerTest, AnimatedCoinAddRunsOnUnscaledTime) {
     game.SetCoin(50);
     std::vector<int> shown;
-    Subscription labels = FlowEvents::Get().coinsChanged.Subscribe([&](const CoinsChanged& e) { shown.push_back(e.amount); });
+    Subscription labels =
+        FlowEvents::Get().coinsChanged.Subscribe([&](const CoinsChanged& e) { shown.push_back(e.amount); });
 
     Time::SetTimeScale(0);
     int done = 0;

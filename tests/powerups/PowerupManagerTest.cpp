@@ -11,8 +11,8 @@
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
-#include "powerups/offers/Powerup.h"
 #include "powerups/PowerupManager.h"
+#include "powerups/offers/Powerup.h"
 #include "powerups/offers/UnlockPanel.h"
 #include "services/MediationAds.h"
 #include "shell/UIManager.h"
@@ -26,8 +26,9 @@ struct Activations {
     Activations() {
         auto& e = GameEvents::Get();
         Subject<PowerupUsed>* channels[] = {&e.onUseStrengthPotion, &e.onUseTnt, &e.onUseChillingCloud,
-                                     &e.onUseEarthQuake, &e.onUseRain};
-        for (int i = 0; i < 5; ++i) subs.push_back(channels[i]->Subscribe([this, i](const PowerupUsed&) { ++counts[i]; }));
+                                            &e.onUseEarthQuake, &e.onUseRain};
+        for (int i = 0; i < 5; ++i)
+            subs.push_back(channels[i]->Subscribe([this, i](const PowerupUsed&) { ++counts[i]; }));
     }
     int total() const { return counts[0] + counts[1] + counts[2] + counts[3] + counts[4]; }
 };
