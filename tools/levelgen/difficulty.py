@@ -114,6 +114,9 @@ def draw(rows, out):
 
 
 def main(argv):
+    if argv[1:2] in (["--help"], ["-h"]):
+        print(__doc__)
+        return
     if len(argv) not in (2, 4) or (len(argv) == 4 and argv[2] != "--svg"):
         sys.exit(__doc__)
     rows = read(argv[1])

@@ -166,8 +166,19 @@ int main(int argc, char** argv) {
     std::string suffix;
     // Half size keeps the committed pictures small; the layout and the camera depend on the shape only.
     double scale = 0.5;
+    constexpr const char* kUsage =
+        "usage: screens [--out DIR] [--safe-area L,T,R,B] [--scale F]\n"
+        "Writes DIR/<screen>-<shape>.png (default docs/screens) of the main screens at four screen shapes.\n"
+        "  --out DIR             where the pictures go\n"
+        "  --safe-area L,T,R,B   pixels of the full-size screen kept free at each edge (names get -notch)\n"
+        "  --scale F             picture size against the shape's full size, 0.1 to 2 (default 0.5)\n"
+        "  --help                this text\n";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         if (a == "--out" && i + 1 < argc) {
             out = argv[++i];
         } else if (a == "--safe-area" && i + 1 < argc && ParseInsets(argv[i + 1], insets)) {
@@ -177,7 +188,7 @@ int main(int argc, char** argv) {
                    scale <= 2) {
             ++i;
         } else {
-            std::fprintf(stderr, "usage: screens [--out DIR] [--safe-area L,T,R,B] [--scale F]\n");
+            std::fputs(kUsage, stderr);
             return 2;
         }
     }
