@@ -6,7 +6,6 @@
 #include "meta/ButtonCoin.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
-#include "screens/GamePlayPanel.h"
 #include "screens/TextAddReward.h"
 #include "screens/TutorialPanel.h"
 #include "shell/UIManager.h"
