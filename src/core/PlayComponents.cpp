@@ -7,9 +7,9 @@
 #include "launcher/LauncherComponents.h"
 #include "platform/ComponentRegistry.h"
 #include "powerups/PowerupComponents.h"
+#include "services/AudioManager.h"
 #include "services/ServicesComponents.h"
-#include "shell/AudioManager.h"
-#include "shell/CamBackgroundScale.h"
+#include "world/CamBackgroundScale.h"
 #include "world/WorldComponents.h"
 #include "world/devices/DeviceComponents.h"
 

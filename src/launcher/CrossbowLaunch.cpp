@@ -20,7 +20,7 @@
 #include "platform/Resources.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/Time.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 #include "world/MapController.h"
 
 namespace {

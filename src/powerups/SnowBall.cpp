@@ -4,7 +4,7 @@
 #include "core/GameEvents.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 
 void SnowBall::OnTriggerEnter2D(Collider2D& other) {
     // Before the launch it sits in the launcher; after the burst it is already on its way out.

@@ -18,7 +18,7 @@
 #include "platform/SpriteShape.h"
 #include "platform/SpriteShapeController.h"
 #include "platform/Tween.h"
-#include "shell/CamBackgroundScale.h"
+#include "world/CamBackgroundScale.h"
 #include "world/Enemy.h"
 #include "world/Friend.h"
 #include "world/LoadObjControl.h"

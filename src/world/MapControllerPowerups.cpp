@@ -9,7 +9,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "powerups/StructurePowerups.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 #include "world/LoadObjControl.h"
 #include "world/MapController.h"
 

@@ -3,10 +3,10 @@
 #include "EngineFixture.h"
 #include "platform/Camera.h"
 #include "platform/Screen.h"
-#include "platform/Time.h"
-#include "shell/CamBackgroundScale.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
 #include "world/BackgroundController.h"
+#include "world/CamBackgroundScale.h"
 #include "world/CameraAutoScale.h"
 #include "world/MoveBackground.h"
 
