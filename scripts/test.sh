@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Set-up, the layer check, build and the whole test suite, then the same suite under address+undefined sanitizers, then a
-# short fuzzing pass over every loader of outside input, then every committed solution replayed.
+# Set-up, the layer check, build and the whole test suite, then the same suite under address+undefined
+# sanitizers, then a short fuzzing pass over every loader of outside input, every committed solution replayed,
+# everything built with clang as well, and the browser build with its tests in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -14,6 +15,11 @@ for preset in release asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 scripts/sdk-package.sh build/release
-scripts/fuzz.sh 10
+JOBS=$jobs scripts/fuzz.sh 10
 # The committed solutions replayed to a win; reported only until they are made again on the current game.
 scripts/replay-solutions.sh --report-only --jobs "$jobs"
+# The fuzz build is clang's already: building the rest of it there (game, tools, tests) proves clang takes
+# every source, without a third build of the libraries.
+echo "== clang"
+cmake --build --preset clang -j "$jobs"
+ZORBEL_WEB_JOBS=$jobs scripts/web-test.sh

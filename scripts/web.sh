@@ -54,7 +54,7 @@ fi
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 prefix=$(scripts/web-deps.sh)
-jobs=${ZORBEL_WEB_JOBS:-4}
+jobs=${ZORBEL_WEB_JOBS:-$(nproc)}
 emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_CXX_FLAGS="-pthread -fexceptions" -DZORBEL_WEB_OUT="$PWD/build/web" \
   -DZORBEL_TESTS=OFF -DZORBEL_BENCH=OFF >/dev/null
