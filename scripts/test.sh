@@ -16,8 +16,8 @@ for preset in release asan; do
 done
 scripts/sdk-package.sh build/release
 JOBS=$jobs scripts/fuzz.sh 10
-# The committed solutions replayed to a win; reported only until they are made again on the current game.
-scripts/replay-solutions.sh --report-only --jobs "$jobs"
+# Every committed solution (input scripts and the shipped shot lists) still replays to a win.
+scripts/replay-solutions.sh --jobs "$jobs"
 # The fuzz build is clang's already: building the rest of it there (game, tools, tests) proves clang takes
 # every source, without a third build of the libraries.
 echo "== clang"

@@ -34,6 +34,22 @@
 
 namespace {
 
+// A report goes where it is asked, folders and all; one that cannot be written fails the run, so a long
+// solve never ends "successfully" with its figures lost.
+std::ofstream OpenReport(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    return std::ofstream(path);
+}
+
+bool ReportWritten(std::ofstream& out, const std::string& path) {
+    out.close();
+    if (out) return true;
+    std::fprintf(stderr, "solve: cannot write the report %s\n", path.c_str());
+    return false;
+}
+
 constexpr const char* kUsage =
     "usage: solve [--jobs J] [--normal|--hard] [--report FILE] [--solutions DIR] [--replay PATH]\n"
     "             [--write-shots DIR] [--angle-step DEG] [--full-copies]\n"
@@ -209,11 +225,12 @@ int Solve(const Options& o, const std::vector<Job>& queue) {
         if (!names.empty()) std::printf("lost%s:%s\n", set == &shotResults ? " (shot lists)" : "", names.c_str());
     }
     if (!o.report.empty()) {
-        std::ofstream out(o.report);
+        std::ofstream out = OpenReport(o.report);
         out << "map,mode,won,animals_used,animals_given,score,stars,frames\n";
         for (auto& [key, r] : results)
             out << r.map << "," << ModeName(r.hard) << "," << (r.won ? 1 : 0) << "," << r.animalsUsed << ","
                 << r.animalsGiven << "," << r.score << "," << r.stars << "," << r.frames << "\n";
+        if (!ReportWritten(out, o.report)) return 2;
     }
     if (!o.solutions.empty()) {
         std::filesystem::create_directories(o.solutions);
@@ -276,10 +293,11 @@ int SolveNoisy(const Options& o, const std::vector<Job>& queue) {
         simulated += r.simulated;
     }
     if (!o.report.empty()) {
-        std::ofstream out(o.report);
+        std::ofstream out = OpenReport(o.report);
         out << NoisyReportHeader();
         for (auto& [key, r] : results)
             if (r.ok) out << NoisyReportRow(r);
+        if (!ReportWritten(out, o.report)) return 2;
     }
     std::printf("solve --noise: %zu map-modes, %d attempts, %d won, %d failed, %.1f s wall, %.0f game s simulated "
                 "(%.0f game s per wall s)\n",
