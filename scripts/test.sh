@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Set-up, build and the whole test suite, then the same suite under address+undefined sanitizers, then a
-# short fuzzing pass over every loader of outside input, every committed solution replayed, everything
-# built with clang as well, and the browser build with its tests in headless Chromium.
+# Set-up, the layer check, build and the whole test suite, then the same suite under address+undefined
+# sanitizers, then a short fuzzing pass over every loader of outside input, every committed solution replayed,
+# everything built with clang as well, and the browser build with its tests in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# Every include points down the layers first: a quick check that names the offending line.
+scripts/check-layers.sh
 jobs=$(nproc)
 # The browser build's libraries (cached outside the checkout after the first run) build in the background:
 # most of their time goes to configure checks on one core, which the native builds and the fuzzing leave idle.

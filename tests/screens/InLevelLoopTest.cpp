@@ -10,7 +10,7 @@
 #include "platform/Settings.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
-#include "powerups/ButtonWatchAdsClaimPowerup.h"
+#include "powerups/offers/ButtonWatchAdsClaimPowerup.h"
 #include "powerups/PowerupManager.h"
 #include "screens/ContinuePanel.h"
 #include "screens/GamePlayPanel.h"

@@ -5,8 +5,8 @@
 #include "platform/Screen.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
-#include "shell/CamBackgroundScale.h"
 #include "world/BackgroundController.h"
+#include "world/CamBackgroundScale.h"
 #include "world/CameraAutoScale.h"
 #include "world/MoveBackground.h"
 

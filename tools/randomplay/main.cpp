@@ -40,7 +40,7 @@
 #include "platform/Log.h"
 #include "platform/PlatformComponents.h"
 #include "platform/Settings.h"
-#include "powerups/ClaimPowerupPanel.h"
+#include "powerups/offers/ClaimPowerupPanel.h"
 #include "render/Fonts.h"
 #include "render/TextLook.h"
 #include "sdk/analytics/SdkBootstrap.h"

@@ -1,4 +1,4 @@
-#include "shell/CamBackgroundScale.h"
+#include "world/CamBackgroundScale.h"
 
 #include <algorithm>
 
