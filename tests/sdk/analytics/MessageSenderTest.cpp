@@ -186,10 +186,13 @@ TEST_F(MessageSenderTest, ContinueBringsTheParkedQueueBack) {
 TEST_F(MessageSenderTest, WhatArrivesWhileStoppedIsParkedToo) {
     StartSdk();
     Queue(1);
-    server.FaultNext(2, {.status = 500, .delayMs = 1000});  // record 1, and the stop's session record
+    // Record 1 and the stop's session record fail, answered only once the stop is done: however slow
+    // this machine, record 1 is in the pass's hands across the whole stop.
+    server.FaultNext(2, {.status = 500, .held = true});
     std::thread pass([] { MessageSender::Instance()->FlushQueue(); });
     while (MessageSender::Instance()->WaitingCount() > 0) std::this_thread::yield();
     Stop();  // while the pass holds record 1, which will fail
+    server.ReleaseHeld();
     pass.join();
     Queue(2);
     WaitWorkers();
