@@ -310,7 +310,9 @@ TEST_F(MessageSenderTest, QuitIsBoundedOnAStalledNetworkAndKeepsTheRecords) {
     server.FaultRandomly(1.0, {{.delayMs = 600000}}, 1);
     for (int i = 1; i <= 5; ++i) Queue(i);
     Run(6.0, 1.0);  // the loop hands a sending pass to a worker, which stalls on record 1
-    for (int i = 0; i < 500 && MessageSender::Instance()->WaitingCount() == 5; ++i)
+    // A loaded machine may be slow to start the worker: the deadline only ends a broken run.
+    const auto started = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (MessageSender::Instance()->WaitingCount() == 5 && std::chrono::steady_clock::now() < started)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 4u);
     const auto quit = std::chrono::steady_clock::now();
