@@ -6,6 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
+# The browser build's libraries (cached outside the checkout after the first run) build in the background:
+# most of their time goes to configure checks on one core, which the native builds and the fuzzing leave idle.
+web_log=$(mktemp)
+trap 'rm -f "$web_log"' EXIT
+ZORBEL_WEB_JOBS=$jobs scripts/web.sh --libraries >"$web_log" 2>&1 &
+web_libraries=$!
 for preset in release asan; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
@@ -14,10 +20,15 @@ for preset in release asan; do
 done
 scripts/sdk-package.sh build/release
 JOBS=$jobs scripts/fuzz.sh 10
-# The committed solutions replayed to a win; reported only until they are made again on the current game.
-scripts/replay-solutions.sh --report-only --jobs "$jobs"
+# Every committed solution (input scripts and the shipped shot lists) still replays to a win.
+scripts/replay-solutions.sh --jobs "$jobs"
 # The fuzz build is clang's already: building the rest of it there (game, tools, tests) proves clang takes
 # every source, without a third build of the libraries.
 echo "== clang"
 cmake --build --preset clang -j "$jobs"
+if ! wait "$web_libraries"; then
+  cat "$web_log"
+  echo "test: the browser build's libraries failed to build" >&2
+  exit 1
+fi
 ZORBEL_WEB_JOBS=$jobs scripts/web-test.sh
