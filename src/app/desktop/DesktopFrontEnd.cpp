@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "render/FrameRenderer.h"
+#include "render/KeyInput.h"
 
 namespace {
 constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
@@ -202,22 +203,13 @@ void DesktopFrontEnd::HandleEvent(const SDL_Event& e) {
             engine_.input().QueueText(e.text.text);
             break;
         case SDL_KEYDOWN:
+            if (KeyInput::Queue(engine_.input(), e.key)) break;
             switch (e.key.keysym.sym) {
                 case SDLK_F1:
                     physicsDebug_ = !physicsDebug_;
                     break;
                 case SDLK_F2:
                     showFrameTime_ = !showFrameTime_;
-                    break;
-                case SDLK_BACKSPACE:
-                    engine_.input().QueueKey(Input::kKeyBackspace);
-                    break;
-                case SDLK_RETURN:
-                case SDLK_KP_ENTER:
-                    engine_.input().QueueKey(Input::kKeyReturn);
-                    break;
-                case SDLK_ESCAPE:
-                    engine_.input().QueueKey(Input::kKeyEscape);
                     break;
                 case SDLK_v:
                     if (e.key.keysym.mod & KMOD_CTRL) engine_.input().QueueText(Clipboard::Get());

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "render/FrameRenderer.h"
+#include "render/KeyInput.h"
 
 namespace {
 // A fast run steps for at most this long before it gives the browser its frame back.
@@ -191,20 +192,7 @@ void WebFrontEnd::HandleEvent(const SDL_Event& e) {
             engine_.input().QueueText(e.text.text);
             break;
         case SDL_KEYDOWN:
-            switch (e.key.keysym.sym) {
-                case SDLK_BACKSPACE:
-                    engine_.input().QueueKey(Input::kKeyBackspace);
-                    break;
-                case SDLK_RETURN:
-                case SDLK_KP_ENTER:
-                    engine_.input().QueueKey(Input::kKeyReturn);
-                    break;
-                case SDLK_ESCAPE:
-                    engine_.input().QueueKey(Input::kKeyEscape);
-                    break;
-                default:
-                    break;
-            }
+            KeyInput::Queue(engine_.input(), e.key);
             break;
         default:
             break;
