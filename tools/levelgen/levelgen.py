@@ -20,10 +20,18 @@ RESOURCES = os.path.join(ROOT, "assets", "Resources")
 
 ANIMALS = ["Monkey", "Hog", "Rabbit", "Boom", "Bigboi", "Gorillaaa", "Slothhh", "Panda", "Pandaver2"]
 MATERIALS = ["Wood", "Stone", "Glass"]
+# Devices a map places with 'device'; the aim-blocking marker is a screen utility, not a map device.
+DEVICES = ["Fan", "FanOff", "Gate", "Lightning", "Mushroom", "Portal", "Saw", "SawLoop", "SnowStorm", "WaveForceVer2"]
 ENEMIES = {"green": "EnemyGreen", "helmet": "EnemyHelmet", "chief": "EnemyChief"}
 # Distance from an enemy's centre down to the bottom of its collider.
 ENEMY_FOOT = {"EnemyGreen": 0.48, "EnemyHelmet": 0.48, "EnemyChief": 0.55}
 POINTS_PER_ANIMAL = 1000
+# Numbered maps take their backdrop from their number, as the game does: six themes, 36 maps each.
+THEME_BLOCK, THEME_COUNT = 36, 6
+
+
+def theme_of(lvl):
+    return lvl.theme if lvl.number <= 0 else (lvl.number - 1) // THEME_BLOCK % THEME_COUNT
 
 
 class LevelError(Exception):
@@ -56,6 +64,7 @@ class Level:
         self.tutorial = None
         self.towers = []      # [(name, x, y, [pieces])]
         self.devices = []     # [(template, name, x, y, rot, components)]
+        self.ledges = []      # [(x, top, width)] raised static ground
 
     # pieces are (template path, x, y, rotation) in tower-local coordinates
     def add(self, template, x, y, rot=0.0):
@@ -90,6 +99,8 @@ def parse(path, number):
                 setattr(lvl, "stars" if cmd == "stars" else "hard_stars", vals)
             elif cmd == "theme":
                 lvl.theme = int(n(0))
+                if not 0 <= lvl.theme < THEME_COUNT:
+                    raise LevelError(f"{where}: theme {lvl.theme} is not one of 0..{THEME_COUNT - 1}")
             elif cmd == "launcher":
                 lvl.launcher = (n(0), n(1))
             elif cmd == "tutorial":
@@ -122,11 +133,43 @@ def parse(path, number):
                 lvl.add(f"Pieces/{m}Block", x + 1.5, y + 0.5)
                 lvl.add(f"Pieces/{m}Plank4", x, y + 1.125)
             elif cmd == "frame":
-                # two upright 2-unit planks under a 2-unit plank; the top is at y + 2.25
-                m, x, y = material(a[0], where), n(1), n(2)
-                lvl.add(f"Pieces/{m}Plank2", x - 0.875, y + 1.0, 90.0)
-                lvl.add(f"Pieces/{m}Plank2", x + 0.875, y + 1.0, 90.0)
-                lvl.add(f"Pieces/{m}Plank2", x, y + 2.125)
+                # two upright 2-unit planks under a 2- or 4-unit plank; the top is at y + 2.25
+                m, x, y, length = material(a[0], where), n(1), n(2), int(opt(3, 2))
+                if length not in (2, 4):
+                    raise LevelError(f"{where}: a frame is 2 or 4 wide")
+                side = length / 2 - 0.125
+                lvl.add(f"Pieces/{m}Plank2", x - side, y + 1.0, 90.0)
+                lvl.add(f"Pieces/{m}Plank2", x + side, y + 1.0, 90.0)
+                lvl.add(f"Pieces/{m}Plank{length}", x, y + 2.125)
+            elif cmd == "roof":
+                # a gable W wide (at least 2) standing on Y: two ramps, blocks between, a ridge on top
+                m, x, y, width = material(a[0], where), n(1), n(2), int(n(3))
+                if width < 2:
+                    raise LevelError(f"{where}: a roof is at least 2 wide")
+                left = x - (width - 1) / 2
+                lvl.add(f"Pieces/{m}TriangleRight", left, y + 0.5, 90.0)
+                for k in range(1, width - 1):
+                    lvl.add(f"Pieces/{m}Block", left + k, y + 0.5)
+                lvl.add(f"Pieces/{m}TriangleRight", left + width - 1, y + 0.5)
+                if width > 2:
+                    lvl.add(f"Pieces/{m}Triangle", x, y + 1.5)
+            elif cmd == "crenel":
+                # battlements: a block on every other unit of a wall W wide
+                m, x, y, width = material(a[0], where), n(1), n(2), int(n(3))
+                left = x - (width - 1) / 2
+                for k in range(0, width, 2):
+                    lvl.add(f"Pieces/{m}Block", left + k, y + 0.5)
+            elif cmd == "dominoes":
+                # N upright planks of length L (2 or 4) from X to the right, GAP apart
+                m, x, y, count = material(a[0], where), n(1), n(2), int(n(3))
+                length, gap = int(opt(4, 2)), opt(5, 1.2)
+                for k in range(count):
+                    lvl.add(f"Pieces/{m}Plank{length}", x + k * gap, y + length / 2, 90.0)
+            elif cmd == "deck":
+                # N 4-unit planks end to end, centred on X
+                m, x, y, count = material(a[0], where), n(1), n(2), int(n(3))
+                for k in range(count):
+                    lvl.add(f"Pieces/{m}Plank4", x + 4 * k - 2 * (count - 1), y + 0.125)
             elif cmd == "pyramid":
                 m, x, y, rows = material(a[0], where), n(1), n(2), int(n(3))
                 for r in range(rows):
@@ -152,6 +195,13 @@ def parse(path, number):
                 lvl.devices.append(("Devices/Portal", f"Portal {pair}", n(1), n(2), opt(3, 0.0), comps))
             elif cmd == "fan":
                 lvl.devices.append(("Devices/Fan", "Fan", n(0), n(1), opt(2, 0.0), None))
+            elif cmd == "device":
+                if a[0] not in DEVICES:
+                    raise LevelError(f"{where}: unknown device '{a[0]}' ({', '.join(DEVICES)})")
+                lvl.devices.append((f"Devices/{a[0]}", a[0], n(1), n(2), opt(3, 0.0), None))
+            elif cmd == "ledge":
+                # raised static ground: top at Y, W wide, centred on X
+                lvl.ledges.append((n(0), n(1), n(2)))
             elif cmd == "piece":
                 lvl.add(a[0], n(1), n(2), opt(3, 0.0))
             else:
@@ -242,6 +292,22 @@ def transform(x, y, rot=0.0):
     return {"position": [x, y, 0], "rotation": rot}
 
 
+def ground_block(name, x, top, width, bottom, theme):
+    """A static box of ground from bottom to top, drawn with the theme's ground shape."""
+    h = top - bottom
+    return {"name": name, "layer": 6, "transform": {"position": [x, round((top + bottom) / 2, 4), 0]},
+            "components": [
+                {"type": "BoxCollider2D", "size": [width, h], "friction": 0.8},
+                {"type": "SpriteShapeController", "spriteShape": f"BG/Ground {theme}", "sortingLayerName": "Ground",
+                 "openEnded": False,
+                 "points": [[-width / 2, h / 2], [width / 2, h / 2], [width / 2, -h / 2], [-width / 2, -h / 2]]}]}
+
+
+def ledge(name, x, top, width, theme):
+    # reaches below the ground's top so it never floats
+    return ground_block(name, x, top, width, -1.0, theme)
+
+
 def build_checkpoint(lvl):
     lx, ly = lvl.launcher
     crossbow = {"template": "Launcher/Crossbow", "name": "Crossbow", "transform": {"position": [lx, ly, 0]}}
@@ -267,6 +333,8 @@ def build_checkpoint(lvl):
         if comps:
             entry["components"] = comps
         children.append(entry)
+    for k, (x, top, width) in enumerate(lvl.ledges):
+        children.append(ledge(f"Ledge {k + 1}", x, top, width, theme_of(lvl)))
     if lvl.tutorial:
         children.append({"template": "Launcher/TutorialTarget", "name": "TutorialTarget",
                          "transform": {"position": [lvl.tutorial[0], lvl.tutorial[1], 0]}})
@@ -283,6 +351,9 @@ def build_map(lvl, points, scores):
     for _, _, x, y, _, _ in lvl.devices:
         xs.append(x + 2)
         ys.append(y + 2)
+    for x, top, width in lvl.ledges:
+        xs.append(x + width / 2 + 1)
+        ys.append(top + 2)
     left, right = min(xs), max(xs)
     width = max(22.0, right - left)
     height = max(width * 9 / 16, max(ys) + 1.5)
@@ -300,7 +371,7 @@ def build_map(lvl, points, scores):
         "name": f"Map {lvl.number}",
         "components": [{
             "type": "MapController",
-            "backgroundTheme": f"Theme{lvl.theme}",
+            "backgroundTheme": f"Theme{theme_of(lvl)}",
             "normalConfig": {"animals": lvl.normal, "starFractions": normal_stars},
             "hardConfig": {"animals": lvl.hard, "starFractions": hard_stars},
             "mapCenter": [round(centre[0], 2), 3],
@@ -314,7 +385,7 @@ def build_map(lvl, points, scores):
             "transform": {"position": [0, -3, 0]},
             "components": [
                 {"type": "BoxCollider2D", "size": [ground_w, 6], "friction": 0.8},
-                {"type": "SpriteShapeController", "spriteShape": f"BG/Ground {lvl.theme}",
+                {"type": "SpriteShapeController", "spriteShape": f"BG/Ground {theme_of(lvl)}",
                  "sortingLayerName": "Ground", "openEnded": False,
                  "points": [[-ground_w / 2, 3], [ground_w / 2, 3], [ground_w / 2, -3], [-ground_w / 2, -3]]},
             ],
