@@ -1,9 +1,10 @@
 // solve [--jobs J] [--normal | --hard] [--report FILE] [--solutions DIR] [--replay SCRIPT|DIR]
-//       [--angle-step DEG] [MAP...]
+//       [--angle-step DEG] [--noise [--trials N] [--aim-sigma DEG] [--tap-sigma S] [--seed K]] [MAP...]
 // Plays each map (default 1..215) in Normal and Hard through the game's headless front end, one worker
 // process per map and mode, J at a time. Prints one line per map and mode; with --report writes the CSV
 // report, with --solutions the winning scripts (N-normal.txt, N-hard.txt); --replay plays given scripts
-// (one file, or a directory of N-mode.txt) instead of searching. Exit status 1 when any is lost.
+// (one file, or a directory of N-mode.txt) instead of searching; --noise plays attempts that aim like a
+// person instead. Exit status 1 when any is lost (with --noise: when a worker failed), 2 on bad usage.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,10 +13,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "NoisyPlayer.h"
 #include "Pipe.h"
 #include "Solver.h"
 #include "platform/Log.h"
@@ -24,6 +27,24 @@
 #include "AppComponents.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: solve [--jobs J] [--normal|--hard] [--report FILE] [--solutions DIR] [--replay SCRIPT|DIR]\n"
+    "             [--angle-step DEG] [--noise [--trials N] [--aim-sigma DEG] [--tap-sigma S] [--seed K]]\n"
+    "             [MAP...]\n"
+    "Plays maps 1..215 (or the MAPs given) in Normal and Hard headless, one worker per map and mode.\n"
+    "  --jobs J          workers at a time (default 2)\n"
+    "  --normal, --hard  one mode only\n"
+    "  --report FILE     CSV report, one row per map and mode\n"
+    "  --solutions DIR   write the winning scripts as DIR/N-normal.txt, DIR/N-hard.txt\n"
+    "  --replay PATH     play a script, or a directory of N-mode.txt scripts, instead of searching\n"
+    "  --angle-step DEG  degrees between candidate barrel angles (default 3)\n"
+    "  --noise           attempts that aim like a person: each shot chosen as the solver would, then\n"
+    "                    played with a normal aim error and skill-tap error\n"
+    "  --trials N        attempts per map and mode (default 16)\n"
+    "  --aim-sigma DEG   aim error (default 1.0)\n"
+    "  --tap-sigma S     skill-tap delay error in seconds (default 0.08)\n"
+    "  --seed K          seed of the errors (default 1); the same seed gives the same figures\n";
 
 struct Job {
     int map;
@@ -54,36 +75,190 @@ bool Decode(const std::string& text, SolveResult& r) {
 struct Running {
     Job job;
     int fd;
-    std::string text;
 };
+
+// Runs work(job, dir) for every job in a forked worker, `jobs` at a time, and hands each answer to done
+// in the order of the queue. Each worker gets a fresh data directory of its own.
+void RunWorkers(const std::vector<Job>& queue, int jobs, const std::function<std::string(const Job&, const std::string&)>& work,
+                const std::function<void(const Job&, const std::string&)>& done) {
+    const std::string tmpRoot = (std::filesystem::temp_directory_path() / ("zorbel-solve-" + std::to_string(getpid()))).string();
+    std::vector<Running> running;
+    size_t next = 0;
+    while (next < queue.size() || !running.empty()) {
+        while (next < queue.size() && static_cast<int>(running.size()) < jobs) {
+            const Job job = queue[next++];
+            int fds[2];
+            if (pipe(fds) != 0) {
+                done(job, "");
+                continue;
+            }
+            const pid_t pid = fork();
+            if (pid == 0) {
+                close(fds[0]);
+                const std::string dir = tmpRoot + "/" + std::to_string(job.map) + "-" + ModeName(job.hard);
+                std::filesystem::create_directories(dir);
+                WriteAll(fds[1], work(job, dir));
+                _exit(0);
+            }
+            close(fds[1]);
+            running.push_back({job, fds[0]});
+        }
+        if (running.empty()) continue;
+        // Drain the first worker to the end; the others keep working meanwhile.
+        const Running r = running.front();
+        running.erase(running.begin());
+        const std::string text = ReadAll(r.fd);
+        close(r.fd);
+        while (waitpid(-1, nullptr, WNOHANG) > 0) {
+        }
+        done(r.job, text);
+    }
+    std::filesystem::remove_all(tmpRoot);
+}
+
+struct Options {
+    int jobs = 2;
+    std::string report, solutions, replay;
+    float angleStep = 3;
+    bool noise = false;
+    NoiseOptions noiseOptions;
+};
+
+int Solve(const Options& o, const std::vector<Job>& queue) {
+    const auto t0 = std::chrono::steady_clock::now();
+    std::map<std::pair<int, bool>, SolveResult> results;
+    const auto work = [&](const Job& job, const std::string& dir) {
+        // A replay directory holds one script per map and mode, named as --solutions writes them.
+        std::string script = o.replay;
+        if (!o.replay.empty() && std::filesystem::is_directory(o.replay))
+            script = o.replay + "/" + std::to_string(job.map) + "-" + ModeName(job.hard) + ".txt";
+        if (!o.replay.empty() && !std::filesystem::exists(script)) return Encode(SolveResult{});
+        return Encode(SolveMap(job.map, job.hard, dir, script, o.angleStep));
+    };
+    const auto done = [&](const Job& job, const std::string& text) {
+        SolveResult res;
+        if (!Decode(text, res)) res = SolveResult{};
+        res.map = job.map;
+        res.hard = job.hard;
+        const std::string outcome = res.won ? "won" : "LOST with " + std::to_string(res.left) + " left";
+        std::printf("map %d %s: %s, animals %d/%d, score %d, stars %d, shots searched %d, %.0f game s\n", res.map,
+                    ModeName(res.hard).c_str(), outcome.c_str(), res.animalsUsed, res.animalsGiven, res.score,
+                    res.stars, res.searched, res.simulated / 60.0);
+        std::fflush(stdout);
+        results[{res.map, res.hard}] = res;
+    };
+    RunWorkers(queue, o.jobs, work, done);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+
+    int lost = 0;
+    long simulated = 0;
+    for (auto& [key, r] : results) {
+        lost += r.won ? 0 : 1;
+        simulated += r.simulated;
+    }
+    if (!o.report.empty()) {
+        std::ofstream out(o.report);
+        out << "map,mode,won,animals_used,animals_given,score,stars,frames\n";
+        for (auto& [key, r] : results)
+            out << r.map << "," << ModeName(r.hard) << "," << (r.won ? 1 : 0) << "," << r.animalsUsed << ","
+                << r.animalsGiven << "," << r.score << "," << r.stars << "," << r.frames << "\n";
+    }
+    if (!o.solutions.empty()) {
+        std::filesystem::create_directories(o.solutions);
+        for (auto& [key, r] : results) {
+            if (!r.won) continue;
+            std::ofstream out(o.solutions + "/" + std::to_string(r.map) + "-" + ModeName(r.hard) + ".txt");
+            out << "# zorbel --map " << r.map << (r.hard ? " --mode hard" : "")
+                << " --headless --script FILE, data dir seeded with levels/solutions/settings.json\n"
+                << "# won with " << r.animalsUsed << " of " << r.animalsGiven << " animals, score " << r.score
+                << ", " << r.stars << " stars\n"
+                << r.script;
+        }
+    }
+    std::printf("solve: %zu map-modes, %d lost, %.1f s wall, %.0f game s simulated (%.0f game s per wall s)\n",
+                results.size(), lost, wall, simulated / 60.0, simulated / 60.0 / std::max(wall, 1e-3));
+    return lost ? 1 : 0;
+}
+
+int SolveNoisy(const Options& o, const std::vector<Job>& queue) {
+    const auto t0 = std::chrono::steady_clock::now();
+    std::map<std::pair<int, bool>, NoisyResult> results;
+    const auto work = [&](const Job& job, const std::string& dir) {
+        return EncodeNoisy(PlayNoisy(job.map, job.hard, dir, o.noiseOptions));
+    };
+    const auto done = [&](const Job& job, const std::string& text) {
+        NoisyResult r;
+        if (!DecodeNoisy(text, r)) r = NoisyResult{};
+        r.map = job.map;
+        r.hard = job.hard;
+        if (r.ok)
+            std::printf("map %d %s: %d/%zu won, median stars %g, animals %.1f/%d, solver %s, %.0f game s\n", r.map,
+                        ModeName(r.hard).c_str(), r.Wins(), r.won.size(), r.MedianStars(), r.MeanAnimalsUsed(),
+                        r.animalsGiven, r.solverWon ? "won" : "lost", r.simulated / 60.0);
+        else
+            std::printf("map %d %s: FAILED to play\n", r.map, ModeName(r.hard).c_str());
+        std::fflush(stdout);
+        results[{r.map, r.hard}] = r;
+    };
+    RunWorkers(queue, o.jobs, work, done);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+
+    int failed = 0, attempts = 0, wins = 0;
+    long simulated = 0;
+    for (auto& [key, r] : results) {
+        failed += r.ok ? 0 : 1;
+        attempts += static_cast<int>(r.won.size());
+        wins += r.Wins();
+        simulated += r.simulated;
+    }
+    if (!o.report.empty()) {
+        std::ofstream out(o.report);
+        out << NoisyReportHeader();
+        for (auto& [key, r] : results)
+            if (r.ok) out << NoisyReportRow(r);
+    }
+    std::printf("solve --noise: %zu map-modes, %d attempts, %d won, %d failed, %.1f s wall, %.0f game s simulated "
+                "(%.0f game s per wall s)\n",
+                results.size(), attempts, wins, failed, wall, simulated / 60.0, simulated / 60.0 / std::max(wall, 1e-3));
+    return failed ? 1 : 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int jobs = 2;
+    Options o;
     bool normal = true, hard = true;
-    std::string report, solutions, replay;
-    float angleStep = 3;
     std::vector<int> maps;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--jobs" && i + 1 < argc) jobs = std::max(1, std::atoi(argv[++i]));
+        const bool hasValue = i + 1 < argc;
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (a == "--jobs" && hasValue) o.jobs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--normal") hard = false;
         else if (a == "--hard") normal = false;
-        else if (a == "--report" && i + 1 < argc) report = argv[++i];
-        else if (a == "--solutions" && i + 1 < argc) solutions = argv[++i];
-        else if (a == "--replay" && i + 1 < argc) replay = argv[++i];
-        else if (a == "--angle-step" && i + 1 < argc) angleStep = std::max(0.25f, static_cast<float>(std::atof(argv[++i])));
+        else if (a == "--report" && hasValue) o.report = argv[++i];
+        else if (a == "--solutions" && hasValue) o.solutions = argv[++i];
+        else if (a == "--replay" && hasValue) o.replay = argv[++i];
+        else if (a == "--angle-step" && hasValue) o.angleStep = std::max(0.25f, static_cast<float>(std::atof(argv[++i])));
+        else if (a == "--noise") o.noise = true;
+        else if (a == "--trials" && hasValue) o.noiseOptions.trials = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--aim-sigma" && hasValue) o.noiseOptions.aimSigma = std::max(0.0f, static_cast<float>(std::atof(argv[++i])));
+        else if (a == "--tap-sigma" && hasValue) o.noiseOptions.tapSigma = std::max(0.0f, static_cast<float>(std::atof(argv[++i])));
+        else if (a == "--seed" && hasValue) o.noiseOptions.seed = std::strtoull(argv[++i], nullptr, 10);
         else {
             char* end = nullptr;
             const long n = std::strtol(a.c_str(), &end, 10);
-            if (!end || *end) {
-                std::fprintf(stderr, "solve: unknown argument '%s'\n", a.c_str());
+            if (a.empty() || !end || *end) {
+                std::fprintf(stderr, "solve: unknown argument '%s'\n%s", a.c_str(), kUsage);
                 return 2;
             }
             maps.push_back(static_cast<int>(n));
         }
     }
+    o.noiseOptions.angleStep = o.angleStep;
     if (maps.empty())
         for (int n = 1; n <= 215; ++n) maps.push_back(n);
     std::vector<Job> queue;
@@ -96,82 +271,5 @@ int main(int argc, char** argv) {
     RegisterPlatformComponents();
     RegisterGameComponents();
     RegisterAppComponents();
-
-    const auto t0 = std::chrono::steady_clock::now();
-    std::map<std::pair<int, bool>, SolveResult> results;
-    std::vector<Running> running;
-    size_t next = 0;
-    const std::string tmpRoot = (std::filesystem::temp_directory_path() / ("zorbel-solve-" + std::to_string(getpid()))).string();
-    while (next < queue.size() || !running.empty()) {
-        while (next < queue.size() && static_cast<int>(running.size()) < jobs) {
-            const Job job = queue[next++];
-            int fds[2];
-            if (pipe(fds) != 0) return 1;
-            const pid_t pid = fork();
-            if (pid == 0) {
-                close(fds[0]);
-                const std::string dir = tmpRoot + "/" + std::to_string(job.map) + "-" + ModeName(job.hard);
-                std::filesystem::create_directories(dir);
-                // A replay directory holds one script per map and mode, named as --solutions writes them.
-                std::string script = replay;
-                if (!replay.empty() && std::filesystem::is_directory(replay))
-                    script = replay + "/" + std::to_string(job.map) + "-" + ModeName(job.hard) + ".txt";
-                const std::string text = (!replay.empty() && !std::filesystem::exists(script))
-                                             ? Encode(SolveResult{})
-                                             : Encode(SolveMap(job.map, job.hard, dir, script, angleStep));
-                WriteAll(fds[1], text);
-                _exit(0);
-            }
-            close(fds[1]);
-            running.push_back({job, fds[0], {}});
-        }
-        // Drain the first worker to the end; the others keep working meanwhile.
-        Running r = running.front();
-        running.erase(running.begin());
-        r.text = ReadAll(r.fd);
-        close(r.fd);
-        while (waitpid(-1, nullptr, WNOHANG) > 0) {
-        }
-        SolveResult res;
-        res.map = r.job.map;
-        res.hard = r.job.hard;
-        if (!Decode(r.text, res)) res.won = false;
-        const std::string outcome = res.won ? "won" : "LOST with " + std::to_string(res.left) + " left";
-        std::printf("map %d %s: %s, animals %d/%d, score %d, stars %d, shots searched %d, %.0f game s\n", res.map,
-                    ModeName(res.hard).c_str(), outcome.c_str(), res.animalsUsed, res.animalsGiven, res.score,
-                    res.stars, res.searched, res.simulated / 60.0);
-        std::fflush(stdout);
-        results[{res.map, res.hard}] = res;
-    }
-    std::filesystem::remove_all(tmpRoot);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-
-    int lost = 0;
-    long simulated = 0;
-    for (auto& [key, r] : results) {
-        lost += r.won ? 0 : 1;
-        simulated += r.simulated;
-    }
-    if (!report.empty()) {
-        std::ofstream out(report);
-        out << "map,mode,won,animals_used,animals_given,score,stars,frames\n";
-        for (auto& [key, r] : results)
-            out << r.map << "," << ModeName(r.hard) << "," << (r.won ? 1 : 0) << "," << r.animalsUsed << ","
-                << r.animalsGiven << "," << r.score << "," << r.stars << "," << r.frames << "\n";
-    }
-    if (!solutions.empty()) {
-        std::filesystem::create_directories(solutions);
-        for (auto& [key, r] : results) {
-            if (!r.won) continue;
-            std::ofstream out(solutions + "/" + std::to_string(r.map) + "-" + ModeName(r.hard) + ".txt");
-            out << "# zorbel --map " << r.map << (r.hard ? " --mode hard" : "")
-                << " --headless --script FILE, data dir seeded with levels/solutions/settings.json\n"
-                << "# won with " << r.animalsUsed << " of " << r.animalsGiven << " animals, score " << r.score
-                << ", " << r.stars << " stars\n"
-                << r.script;
-        }
-    }
-    std::printf("solve: %zu map-modes, %d lost, %.1f s wall, %.0f game s simulated (%.0f game s per wall s)\n",
-                results.size(), lost, wall, simulated / 60.0, simulated / 60.0 / std::max(wall, 1e-3));
-    return lost ? 1 : 0;
+    return o.noise ? SolveNoisy(o, queue) : Solve(o, queue);
 }

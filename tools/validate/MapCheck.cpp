@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "StabilityCheck.h"
 #include "animals/TypeBird.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
@@ -22,8 +24,6 @@
 
 namespace {
 
-// How long a piece may need after the margin to show it stands: falls settle well within this.
-constexpr float kAfterReadySeconds = 3;
 
 // How far a piece may shift or turn while the structure takes its weight.
 constexpr float kMaxDrift = 0.2f;
@@ -110,9 +110,11 @@ std::vector<std::string> MapCheck::Run(int map) {
 
     // The structures stand: nothing cracks, falls apart or slides off once damage counts. Damage is off
     // while they settle, so a piece that moved from where the template put it would have broken.
+    const StabilityCheck stability(checkpoint);
     const size_t pieceCount = checkpoint.GetComponentsInChildren<PhysicImpulse>(true).size();
-    Seconds(kAfterReadySeconds);
+    Seconds(StabilityCheck::kSeconds);
     if (!game.mapController.Get()) return {"the map went away while settling"};
+    if (std::optional<std::string> unstable = stability.Verdict()) problems.push_back(*unstable);
     std::vector<PhysicImpulse*> pieces = checkpoint.GetComponentsInChildren<PhysicImpulse>(true);
     if (pieces.size() != pieceCount)
         problems.push_back(std::to_string(pieceCount - pieces.size()) + " pieces broke while settling");

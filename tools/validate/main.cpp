@@ -14,13 +14,28 @@
 #include "shell/LoadingPanel.h"
 #include "shell/ShellStart.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: validate [MAP...]\n"
+    "Loads each map (default: the practice maps -5..-1 and maps 1..215) through the game's loader and\n"
+    "reports every broken level rule, the stability check included (the checkpoint left untouched for\n"
+    "10 s once ready moves no piece more than 0.05 units and hurts no enemy or friend).\n"
+    "Exit status 1 when any map fails, 2 on bad usage.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::vector<int> maps;
     for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         char* end = nullptr;
         const long n = std::strtol(argv[i], &end, 10);
         if (!end || *end) {
-            std::fprintf(stderr, "validate: '%s' is not a map number\n", argv[i]);
+            std::fprintf(stderr, "validate: '%s' is not a map number\n%s", argv[i], kUsage);
             return 2;
         }
         maps.push_back(static_cast<int>(n));

@@ -1,0 +1,48 @@
+#include "HeadlessGame.h"
+
+#include <fstream>
+
+#include "AppLoop.h"
+#include "GameStart.h"
+#include "headless/HeadlessFrontEnd.h"
+#include "platform/Engine.h"
+#include "platform/EventSystem.h"
+#include "platform/LocalServices.h"
+#include "platform/Settings.h"
+#include "render/Fonts.h"
+#include "render/TextLook.h"
+#include "sdk/analytics/SdkBootstrap.h"
+
+const char* StartSettingsJson() {
+    return "{\"KEY_FIRST_TIME_PLAY\": 1, \"SEEN_TYPE_BIRDMonkey\": 0, \"SEEN_TYPE_BIRDHog\": 0, "
+           "\"SEEN_TYPE_BIRDRabbit\": 0, \"SEEN_TYPE_BIRDBoom\": 0, \"SEEN_TYPE_BIRDBigboi\": 0, "
+           "\"SEEN_TYPE_BIRDGorillaaa\": 0, \"SEEN_TYPE_BIRDSlothhh\": 0, \"SEEN_TYPE_BIRDPanda\": 0, "
+           "\"SEEN_TYPE_BIRDPandaver2\": 0}\n";
+}
+
+HeadlessGame::HeadlessGame(int map, bool hard, const std::string& dataDir, const std::string& script) {
+    std::ofstream(dataDir + "/settings.json") << StartSettingsJson();
+    Settings::SetCurrent(Settings::Open(dataDir));
+    InstallLocalServices(dataDir, false);
+    fonts_ = std::make_unique<Fonts>();
+    InstallTextMeasurer(*fonts_);
+    options_.map = map;
+    options_.hardMode = hard;
+    options_.headless = true;
+    options_.dataDir = dataDir;
+    options_.scriptFile = script;
+    engine_ = std::make_unique<Engine>();
+    engine_->SetPointerModule(std::make_unique<EventSystem>());
+    SdkBootstrap::Start("");
+    loop_ = std::make_unique<AppLoop>(*engine_, options_);
+    std::string error;
+    if (!loop_->LoadScript(error)) return;
+    front_ = std::make_unique<HeadlessFrontEnd>(*engine_, *loop_, options_, *fonts_);
+    if (!GameStart(*engine_, options_)) return;
+    SdkBootstrap::OnFirstSceneLoaded();
+    started_ = true;
+}
+
+HeadlessGame::~HeadlessGame() { SdkBootstrap::Shutdown(); }
+
+ScriptHost& HeadlessGame::host() { return *front_; }
