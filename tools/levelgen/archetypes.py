@@ -99,7 +99,7 @@ def floors(ctx, budget, room):
     per = 5 if windows else 3
     n = max(2, min(5 if ctx.boss else 4, int((budget - 5) / per + 0.5)))
     top = storeys(g, ctx, n, 0.0, windows, int(n * ctx.level * 0.6))
-    g.piece(f"roof Wood 0 {top:g} 4", 5, "Wood")
+    g.piece(f"roof Wood 0 {top:g} 4", 4, "Wood")
     g.top = top + 2
     return g
 
@@ -114,7 +114,7 @@ def castle(ctx, budget, room):
     g.piece(f"col Stone -3.5 0 {wall}", wall, "Stone")
     g.piece(f"col Stone 3.5 0 {wall}", wall, "Stone")
     top = storeys(g, ctx, floors_n, 0.0, ctx.rng.random() < 0.6, floors_n // 2)
-    g.piece(f"roof Wood 0 {top:g} 4", 5, "Wood")
+    g.piece(f"roof Wood 0 {top:g} 4", 4, "Wood")
     g.top = top + 2
     return g
 
@@ -301,16 +301,6 @@ def rampart(ctx, budget, room):
     return g
 
 
-def on_plinth(g, height):
-    """Raises a group on rows of stone blocks: the group's base moves up, the plinth stands below it."""
-    width = int(g.width)
-    for r in range(height):
-        for k in range(width):
-            g.piece(f"block Stone {-(width - 1) / 2 + k:g} {r - height}", 1, "Stone")
-    g.base += height
-    return g
-
-
 BUILDERS = {"hut": hut, "floors": floors, "castle": castle, "pyramid": pyramid, "bunker": bunker,
             "stilts": stilts, "bridge": bridge, "tnt_cache": tnt_cache, "spire": spire, "dominoes": dominoes,
             "twin": twin, "ledge": ledge, "rampart": rampart}
@@ -318,6 +308,12 @@ BUILDERS = {"hut": hut, "floors": floors, "castle": castle, "pyramid": pyramid, 
 
 def build(name, ctx, budget, room):
     return BUILDERS[name](ctx, budget, room)
+
+
+# Where each device set-piece stands: just in front of the first structure, in the open field on the
+# launcher's side, or in the gap between the first two structures.
+SLOT = {"Fan": "front", "FanOff": "front", "Gate": "front", "Lightning": "front", "Mushroom": "field",
+        "Portal": "field", "Saw": "field", "SawLoop": "field", "WaveForceVer2": "gap", "SnowStorm": "sky"}
 
 
 def place_device(kind, ctx, groups):

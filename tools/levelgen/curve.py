@@ -64,7 +64,9 @@ def devices_for(rng, n):
         picked.append(known[n % len(known)])
     if n > 90 and known and rng.random() < 0.3:
         other = rng.choice(known)
-        if other not in picked:
+        # a second set-piece only where the first leaves room: one in front of the structures, one on the
+        # launcher's side of the field, one between structures
+        if not picked or arch.SLOT[other] != arch.SLOT[picked[0]]:
             picked.append(other)
     if "SnowStorm" in INTRODUCED and n > INTRODUCED["SnowStorm"] and arch.theme_of(n) in (2, 5) and rng.random() < 0.6:
         picked.append("SnowStorm")
@@ -96,8 +98,6 @@ def lay_out(rng, n, ctx, budget, scale, x_max):
         g = arch.build(name, ctx, max(share, 6), room) or arch.build("hut", ctx, 3, room)
         if g is None:
             break
-        if ctx.boss and g.ledge is None and g.name != "domino row" and len(groups) < 2:
-            arch.on_plinth(g, 2 if not groups else 1)
         g.x = x + g.width / 2
         groups.append(g)
         pieces += g.pieces

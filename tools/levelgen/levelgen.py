@@ -142,17 +142,15 @@ def parse(path, number):
                 lvl.add(f"Pieces/{m}Plank2", x + side, y + 1.0, 90.0)
                 lvl.add(f"Pieces/{m}Plank{length}", x, y + 2.125)
             elif cmd == "roof":
-                # a gable W wide (at least 2) standing on Y: two ramps, blocks between, a ridge on top
+                # a roof W wide (at least 2) standing on Y: a ramp at each end, peaks between
                 m, x, y, width = material(a[0], where), n(1), n(2), int(n(3))
                 if width < 2:
                     raise LevelError(f"{where}: a roof is at least 2 wide")
                 left = x - (width - 1) / 2
                 lvl.add(f"Pieces/{m}TriangleRight", left, y + 0.5, 90.0)
                 for k in range(1, width - 1):
-                    lvl.add(f"Pieces/{m}Block", left + k, y + 0.5)
+                    lvl.add(f"Pieces/{m}Triangle", left + k, y + 0.5)
                 lvl.add(f"Pieces/{m}TriangleRight", left + width - 1, y + 0.5)
-                if width > 2:
-                    lvl.add(f"Pieces/{m}Triangle", x, y + 1.5)
             elif cmd == "crenel":
                 # battlements: a block on every other unit of a wall W wide
                 m, x, y, width = material(a[0], where), n(1), n(2), int(n(3))

@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import curve  # noqa: E402
 import levelgen  # noqa: E402
 
-ROUNDS = 12
+ROUNDS = 30
 
 
 def rejected(validate):
