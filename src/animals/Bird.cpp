@@ -19,6 +19,7 @@
 #include "platform/Time.h"
 #include "services/AnalyticsManager.h"
 #include "shell/AudioManager.h"
+#include "world/MapController.h"
 
 void Bird::Fields(FieldVisitor& v) {
     v.Enum("typeBird", typeBird, EnumTraits<TypeBird>::names);
@@ -72,10 +73,17 @@ void Bird::Update() {
 }
 
 void Bird::FixedUpdate() {
-    if (Rigidbody2D* b = body.Get()) {
-        lastPosition = b->position();
-        lastVelocity = b->velocity();
-    }
+    Rigidbody2D* b = body.Get();
+    if (!b) return;
+    lastPosition = b->position();
+    lastVelocity = b->velocity();
+    // Out of the world it would fly or fall for ever: its turn ends here.
+    GameManager* gm = GameManager::Instance();
+    const MapController* map = gm ? gm->mapController.Get() : nullptr;
+    if (!map || !b->simulated() || !map->IsOutsideWorld(lastPosition)) return;
+    if (Crossbow* launcher = gm->crossbow.Get(); launcher && launcher->lastLaunched.Get() == this)
+        launcher->shotLeftWorld = true;
+    Remove(false);
 }
 
 void Bird::OnCollisionEnter2D(const Collision2D&) {
@@ -135,10 +143,12 @@ void Bird::OnLaunched() {
     PlayClip(launchSound);
 }
 
-void Bird::RemoveBird() {
+void Bird::RemoveBird() { Remove(true); }
+
+void Bird::Remove(bool vanishEffect) {
     if (gameObject().IsDestroying()) return;
     LogShotResult();
-    SpawnVanishEffect();
+    if (vanishEffect) SpawnVanishEffect();
     if (CarriesStrengthPotion()) {
         // The potion's aura came from the pool and goes back to it.
         Transform& self = transform();
@@ -158,9 +168,11 @@ void Bird::LogShotResult() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-        analytics->LogInfoAnimal(gm->currentMap, typeBird, launchIndex, launchAngle, usedSkill);
-    gm->RegisterAnimalLaunch(typeBird, usedSkill);
+        analytics->LogInfoAnimal(gm->currentMap, ShotKind(), launchIndex, launchAngle, usedSkill);
+    if (IsAnimal()) gm->RegisterAnimalLaunch(typeBird, usedSkill);
 }
+
+std::string Bird::ShotKind() const { return KEnum::Name(typeBird); }
 
 Rigidbody2D* Bird::GetBody() const { return body.Get(); }
 

@@ -64,6 +64,9 @@ public:
     void RemoveBird();
     // Once per flight.
     void LogShotResult();
+    // What the shot log names: the animal kind, or a powerup projectile's own name.
+    virtual std::string ShotKind() const;
+    bool IsAnimal() const { return ShotKind() == KEnum::Name(typeBird); }
     Rigidbody2D* GetBody() const;
     // What is drawn (hidden for waiting animals).
     Renderer* GetRenderer() const;
@@ -89,4 +92,6 @@ protected:
 
 private:
     Routine CheckToHideBird();
+    // Out of the world nobody sees it go: no vanish effect.
+    void Remove(bool vanishEffect);
 };

@@ -1,21 +1,31 @@
 #include "AppLoop.h"
 
+#include "core/GameEvents.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 
-AppLoop::AppLoop(Engine& engine, const AppOptions& options) : engine_(engine), options_(options) {}
+AppLoop::AppLoop(Engine& engine, const AppOptions& options) : engine_(engine), options_(options) {
+    // A run that checks something must not end well without the map it was about; a player at the window
+    // is simply back at the level list.
+    if (options_.headless || !options_.scriptFile.empty())
+        mapLoadFailed_ = GameEvents::Get().onMapLoadFailed.Subscribe(
+            [this](const std::string& why) { runErrors_.push_back("map load failed: " + why); });
+}
 
 bool AppLoop::LoadScript(std::string& error) {
     if (options_.scriptFile.empty()) return true;
     std::vector<ScriptStep> steps;
     if (!::LoadScript(options_.scriptFile, steps, error)) return false;
-    player_ = std::make_unique<ScriptPlayer>(std::move(steps));
+    const std::string dataDir = options_.dataDir.empty() ? Settings::DefaultDirectory() : options_.dataDir;
+    player_ = std::make_unique<ScriptPlayer>(std::move(steps), ScriptOutput({dataDir, options_.scriptOutputDir}));
     return true;
 }
 
-const std::vector<std::string>& AppLoop::errors() const {
-    static const std::vector<std::string> none;
-    return player_ ? player_->errors() : none;
+std::vector<std::string> AppLoop::errors() const {
+    std::vector<std::string> all = player_ ? player_->errors() : std::vector<std::string>{};
+    all.insert(all.end(), runErrors_.begin(), runErrors_.end());
+    return all;
 }
 
 void AppLoop::SetPaused(bool paused) {

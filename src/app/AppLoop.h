@@ -6,6 +6,7 @@
 #include "AppOptions.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
+#include "platform/Subscription.h"
 
 class Engine;
 
@@ -32,14 +33,17 @@ public:
     void RequestQuit();
     bool quitRequested() const { return quit_; }
     long frame() const { return frame_; }
-    // Failures to report at the end of the run (script steps that could not be done).
-    const std::vector<std::string>& errors() const;
+    // Failures to report at the end of the run: script steps that could not be done and, in a headless
+    // or scripted run, maps that failed to load.
+    std::vector<std::string> errors() const;
     bool scripted() const { return player_ != nullptr; }
 
 private:
     Engine& engine_;
     const AppOptions& options_;
     std::unique_ptr<ScriptPlayer> player_;
+    std::vector<std::string> runErrors_;
+    Subscription mapLoadFailed_;
     long frame_ = 0;
     bool paused_ = false;
     bool quit_ = false;

@@ -34,6 +34,8 @@ const char* UsageText() {
            "  --script FILE        replay input steps from FILE\n"
            "  --record FILE        record the session's input to FILE (same format)\n"
            "  --screenshot FILE    write the last frame as PNG\n"
+           "  --script-output DIR  let a script's screenshots go under DIR too (else only under the\n"
+           "                       working directory or the data directory)\n"
            "  --data-dir DIR       keep settings and SDK files in DIR\n"
            "  --dump-settings FILE write every stored setting as one JSON object when the run ends\n"
            "  --size WxH           window or off-screen size in pixels (default 1280x720 / 1920x1080)\n"
@@ -98,6 +100,8 @@ bool ParseCommandLine(int argc, const char* const* argv, AppOptions& options, st
             if (!value(options.recordFile)) return false;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshotFile)) return false;
+        } else if (arg == "--script-output") {
+            if (!value(options.scriptOutputDir)) return false;
         } else if (arg == "--data-dir") {
             if (!value(options.dataDir)) return false;
         } else if (arg == "--dump-settings") {

@@ -12,6 +12,7 @@ struct AppOptions {
     std::string scriptFile;        // --script FILE: replay input
     std::string recordFile;        // --record FILE: record input in the script format
     std::string screenshotFile;    // --screenshot FILE: the last frame as PNG
+    std::string scriptOutputDir;   // --script-output DIR: a script's screenshots may also go under DIR
     std::string dataDir;           // --data-dir DIR: settings and SDK files live here
     std::string dumpSettingsFile;  // --dump-settings FILE: every stored setting as JSON at the end
     int width = 0, height = 0;     // --size WxH: window or off-screen surface size (0: the default)

@@ -45,6 +45,11 @@ bool GameStart(Engine& engine, const AppOptions& options) {
         // screen has made its own start-up choice (its first frame), so the map's load replaces it.
         GameManager* game = GameManager::Instance();
         if (!game) return false;
+        if (*options.map > GameManager::MAX_MAP) {
+            Log::Error("--map " + std::to_string(*options.map) + ": there is no such map (the last is " +
+                       std::to_string(GameManager::MAX_MAP) + ")");
+            return false;
+        }
         if (options.hardMode) game->SetCurrentMode(Mode::Hard);
         const int map = *options.map;
         KCouroutine::DelayOneFrame([map] {

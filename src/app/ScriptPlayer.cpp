@@ -68,7 +68,8 @@ void ScriptPlayer::BeforeFrame(Engine& engine, ScriptHost& host) {
                 break;
             case K::Screenshot: {
                 std::string error;
-                if (!host.Screenshot(step.text, error)) Fail(step, error);
+                if (!output_.Allows(step.text, error) || !host.Screenshot(step.text, error))
+                    Fail(step, "screenshot " + step.text + ": " + error);
                 break;
             }
             case K::Quit:

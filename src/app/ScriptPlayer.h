@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Script.h"
+#include "ScriptOutput.h"
 #include "platform/Vec.h"
 
 class Engine;
@@ -25,15 +26,17 @@ public:
 // Plays a parsed script into a running engine, one frame at a time.
 class ScriptPlayer {
 public:
-    explicit ScriptPlayer(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+    // Screenshots go only where `output` allows (by default under the working directory).
+    explicit ScriptPlayer(std::vector<ScriptStep> steps, ScriptOutput output = {})
+        : steps_(std::move(steps)), output_(std::move(output)) {}
 
     // Applies every step due before the next frame: up to a 'wait' (which then holds the following
     // steps back for its frames) or the end.
     void BeforeFrame(Engine& engine, ScriptHost& host);
     // Every step applied and no wait pending.
     bool finished() const { return next_ >= steps_.size() && waitLeft_ == 0; }
-    // Step failures (a click on a missing object, a screenshot that could not be written): the run
-    // goes on, and ends with a failure status.
+    // Step failures (a click on a missing object, a screenshot that could not be written or was refused):
+    // the run goes on, and ends with a failure status.
     const std::vector<std::string>& errors() const { return errors_; }
 
     // Reference pixels (1920x1080, top left) to engine screen pixels (bottom left) and back.
@@ -43,6 +46,7 @@ public:
 private:
     void Fail(const ScriptStep& step, const std::string& why);
     std::vector<ScriptStep> steps_;
+    ScriptOutput output_;
     size_t next_ = 0;
     long waitLeft_ = 0;
     Vector2 pointer_{};  // where 'tap' presses: the last scripted pointer position

@@ -20,6 +20,7 @@
 #include "render/Fonts.h"
 #include "render/TextLook.h"
 #include "sdk/analytics/SdkBootstrap.h"
+#include "services/VantorEngineHost.h"
 #include "shell/GameComponents.h"
 
 namespace {
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
         engine.SetPointerModule(std::make_unique<EventSystem>());
         // The publisher SDK starts before the first scene; its settings file (hosts, game id) is optional.
         const std::string sdkSettings = dataDir + "/sdk.json";
+        VantorEngineHost::Install();
         SdkBootstrap::Start(std::filesystem::exists(sdkSettings) ? sdkSettings : "");
         AppLoop loop(engine, options);
         if (!loop.LoadScript(error)) {

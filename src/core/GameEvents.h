@@ -43,6 +43,9 @@ public:
     Subject<bool> onAimingChanged;
     Subject<bool> onAnimalListSet;
     Subject<std::string> onNotice;
+    // A map's template could not be loaded or played; the text says why. The player is back at the level
+    // list; a scripted run counts it as a failure.
+    Subject<std::string> onMapLoadFailed;
     Subject<bool> showPowerupBar;
     Subject<int> onScoreChanged;
     Subject<bool> spinAvailable;

@@ -378,13 +378,14 @@ DataSkin GameManager::GetSkinRowForCurrentMap() const {
 // ---- Launcher skins ----
 
 bool GameManager::IsCannonSkinOwned(int id) const { return Store().HasKey(Key(kCannonOwned, id)); }
-void GameManager::OwnCannonSkin(int id) { Store().SetInt(Key(kCannonOwned, id), 1); }
+// A skin is paid for with coins or videos that are already stored: it is stored at once too.
+void GameManager::OwnCannonSkin(int id) { SetIntAndSave(Key(kCannonOwned, id), 1); }
 bool GameManager::HasSeenCannonSkin(int id) const { return Store().HasKey(Key(kCannonSeen, id)); }
 void GameManager::MarkCannonSkinSeen(int id) { Store().SetInt(Key(kCannonSeen, id), 1); }
 int GameManager::GetCurrentCannonId() const { return Store().GetInt(kCurrentCannon, 1); }
-void GameManager::SetCurrentCannonId(int id) { Store().SetInt(kCurrentCannon, id); }
+void GameManager::SetCurrentCannonId(int id) { SetIntAndSave(kCurrentCannon, id); }
 int GameManager::GetCurrentAdsCannonSkin() const { return Store().GetInt(kAdsCannonSkin, 0); }
-void GameManager::SetCurrentAdsCannonSkin(int count) { Store().SetInt(kAdsCannonSkin, count); }
+void GameManager::SetCurrentAdsCannonSkin(int count) { SetIntAndSave(kAdsCannonSkin, count); }
 int GameManager::GetCurrentQuestDone() const { return Store().GetInt(kQuestDone, 0); }
 void GameManager::SetCurrentQuestDone(int count) { Store().SetInt(kQuestDone, count); }
 

@@ -197,6 +197,9 @@ public:
     void LoadNextMap(std::function<void()> onStart = nullptr);
     // Removes the map, the cloud effect and the background theme.
     void ClearMap();
+    // A map or its checkpoint cannot be built: logged with the reason, the notice, and back to the level
+    // list with nothing half loaded behind it.
+    void AbandonMap(const std::string& reason);
     // Every enemy and friend is gone (or a rewarded skip): counts the bonus, then FinishWin.
     void WinMap();
     void FinishWin();

@@ -149,19 +149,14 @@ Routine GameManager::LoadMapRoutine() {
     mapRequest = nullptr;
     TemplatePtr tpl = request->asset();
     if (!tpl) {
-        Log::Error(std::to_string(currentMap));
-        Log::Error("Map/Map " + std::to_string(currentMap) + " cannot be loaded: " + request->error());
-        // Nothing to play: the loading screen closes onto the level select instead of hanging.
-        isBackgroundReady = true;
-        if (UIManager* ui = UIManager::Instance()) ui->SetActiveSelectLevel(true);
+        AbandonMap("Map/Map " + std::to_string(currentMap) + " cannot be loaded: " + request->error());
         co_return;
     }
     GameObject& map = Instantiate(*tpl, &transform());
     mapObject = &map;
     mapController = map.GetComponent<MapController>();
     if (!mapController) {
-        Log::Error("Map/Map " + std::to_string(currentMap) + " has no MapController on its root");
-        isBackgroundReady = true;
+        AbandonMap("Map/Map " + std::to_string(currentMap) + " has no MapController on its root");
         co_return;
     }
     StartLoadedMap();
@@ -201,6 +196,20 @@ void GameManager::StartLoadedMap() {
     map.StartMap(currentMap);
     if (UIManager* ui = UIManager::Instance()) ui->SetActiveInvisiblePanel(true, kInputBlockSeconds);
     AddQuest(TypeOfQuest::PlayXTime, 1);
+}
+
+void GameManager::AbandonMap(const std::string& reason) {
+    Log::Error(reason);
+    GameEvents::Get().onMapLoadFailed.Push(reason);
+    ClearMap();
+    // Nothing to play: the loading screen closes onto the level list instead of hanging or opening on an
+    // empty scene.
+    isBackgroundReady = true;
+    GameEvents::Get().onNotice.Push("Level " + std::to_string(currentMap) + " cannot be loaded");
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->SetActiveGamePlay(false);
+        ui->SetActiveSelectLevel(true);
+    }
 }
 
 void GameManager::ClearMap() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameConstants.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/Mode.h"
@@ -12,7 +13,9 @@
 #include "platform/Instantiate.h"
 #include "platform/Log.h"
 #include "platform/ProcessReset.h"
+#include "platform/RectTransform.h"
 #include "platform/Resources.h"
+#include "world/PointIdentify.h"
 
 namespace {
 Ref<BirdListControllerGameplay>& Instance() {
@@ -124,10 +127,11 @@ std::string BirdListControllerGameplay::IconTemplate(TypeBird typeBird) const {
 
 void BirdListControllerGameplay::InstantiateObjectByTypeBird(TypeBird typeBird, int index) {
     const std::string path = IconTemplate(typeBird);
-    if (path.empty()) return;
-    TemplatePtr tpl = Resources::Load(path);
-    if (!tpl) return;
-    GameObject& icon = Instantiate(*tpl, &transform());
+    TemplatePtr tpl = path.empty() ? nullptr : Resources::Load(path);
+    if (!path.empty() && !tpl) return;  // the loader has said why
+    // A kind without a picture still holds its place in the row: each launch takes the front place away
+    // and every animal left counts for the win bonus.
+    GameObject& icon = tpl ? Instantiate(*tpl, &transform()) : EmptySlot(typeBird);
     // The row starts at startPos, as seen from this object.
     const Vector2 start = startPos ? transform().InverseTransformPoint(startPos->position().xy()) : Vector2{};
     const Vector3 local{start.x + iconSpacing_ * static_cast<float>(index), start.y, 0};
@@ -143,11 +147,19 @@ void BirdListControllerGameplay::InstantiateObjectByTypeBird(TypeBird typeBird, 
     listPosition.push_back(local);
 }
 
+GameObject& BirdListControllerGameplay::EmptySlot(TypeBird typeBird) {
+    GameObject& slot = Engine::Current().scene().CreateObject(KEnum::Name(typeBird), &transform());
+    slot.AddComponent<RectTransform>();
+    slot.AddComponent<PointIdentify>().points = GameConstants::pointsPerAnimal;
+    return slot;
+}
+
 void BirdListControllerGameplay::SetCurrentUsingCharacter() {
     GameManager* gm = GameManager::Instance();
     GameObject* front = birdListInGameplay.empty() ? nullptr : birdListInGameplay.front().Get();
     Transform* frame = bigFrame.Get();
-    if (front && frame) {
+    // A place without a picture has nothing to show in the big frame, and the launcher does not wait for it.
+    if (front && frame && front->GetComponent<Image>()) {
         if (gm) gm->isChoosingAnimal = true;
         Transform& icon = front->transform();
         const Vector3 scale{usingItemScale.x, usingItemScale.y, 1};

@@ -62,6 +62,8 @@ private:
     void Rebuild(const std::vector<TypeBird>& animals);
     void Clear();
     void SendOffReleasedIcon();
+    // The place of a kind without a picture: nothing drawn, the bonus of an unused animal.
+    GameObject& EmptySlot(TypeBird typeBird);
     Routine DropLastFrame();
     Tween usingScale_;
     // Released icons waiting for onAnimalReleased to send them off.

@@ -196,6 +196,7 @@ void Crossbow::HandleRelease(GameManager& gm) {
 void Crossbow::Fire() {
     TutorialAnimal* target = GetTutorialAnimal();
     ReleaseBird();
+    shotLeftWorld = false;
     countTime_.Stop();
     countTime_ = StartRoutine(*this, CountTime());
     if (CreateGameobject* spawner = CreateGameobject::Instance())

@@ -73,6 +73,8 @@ public:
     int launchCount = 0;
     bool isProjectileLoaded = false;
     float timeSinceLaunch = 0;
+    // The last launched animal left the world: its turn is over without the wait.
+    bool shotLeftWorld = false;
 
     void Fields(FieldVisitor& visitor) override;
     void Awake() override;

@@ -184,11 +184,14 @@ Routine Crossbow::CountTime() {
 }
 
 void Crossbow::CheckNextAnimal() {
+    // Until it has left the launch point the shot has not begun.
+    if (currentAnimal) return;
     const Transform* previous = previousAnimal.Get();
     const Bird* flown = previous ? previous->gameObject().GetComponent<Bird>() : nullptr;
-    const bool landed = flown && timeSinceLaunch > 0 && !flown->isFlying;
+    const bool landed = timeSinceLaunch > 0 && ((flown && !flown->isFlying) || shotLeftWorld);
     if (!landed && !(timeSinceLaunch > nextAnimalDelay)) return;
     countTime_.Stop();
     timeSinceLaunch = 0;
+    shotLeftWorld = false;
     NextAnimal();
 }

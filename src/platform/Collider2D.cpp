@@ -48,6 +48,26 @@ void Collider2D::Forget() {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return attached_.Get(); }
 
+Rect Collider2D::bounds() const {
+    if (!body_ || fixtures_.empty()) {
+        const Vector2 at = transform().position().xy();
+        return {at.x, at.y, 0, 0};
+    }
+    b2AABB box;
+    bool first = true;
+    for (const b2Fixture* f : fixtures_)
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            b2AABB part;
+            f->GetShape()->ComputeAABB(&part, body_->GetTransform(), child);
+            if (first)
+                box = part;
+            else
+                box.Combine(part);
+            first = false;
+        }
+    return Rect::MinMax({box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y});
+}
+
 Rigidbody2D* Collider2D::FindRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         if (auto* rb = t->gameObject().GetComponent<Rigidbody2D>(); rb && rb->body_) return rb;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Rect.h"
 #include "platform/Vec.h"
 
 class b2Body;
@@ -49,6 +50,8 @@ public:
     Rigidbody2D* attachedRigidbody() const;
     // Whether the world point lies inside the shape.
     bool OverlapPoint(Vector2 worldPoint) const;
+    // The world box around the shape as it stands now; empty (zero size at the object) while not in physics.
+    Rect bounds() const;
 
 protected:
     Collider2D() = default;

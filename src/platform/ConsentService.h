@@ -28,6 +28,8 @@ public:
 
     virtual void Update(const ConsentRequestParameters& parameters, Done done) = 0;
     virtual ConsentStatus Status() const = 0;
+    // With the status Obtained: whether the player's answer was yes to personalised ads.
+    virtual bool ConsentGiven() const = 0;
     virtual void LoadForm(Done loaded) = 0;
     // Shows the loaded form; `dismissed` runs when the player leaves it.
     virtual void ShowForm(Done dismissed) = 0;

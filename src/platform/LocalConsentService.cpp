@@ -42,13 +42,22 @@ struct LocalConsentService::State : std::enable_shared_from_this<State> {
             if (!error.empty()) Log::Warning("consent answer not read: " + error);
             return;
         }
-        nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_discarded() || !json.is_object() || !json.value("answered", false)) {
+        const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+        // Only the service's own form counts: "answered" true, and "personalisedAds" (false when left
+        // out) true or false.
+        const auto flag = [&json](const char* key, bool absent) -> std::optional<bool> {
+            auto it = json.find(key);
+            if (it == json.end()) return absent;
+            if (!it->is_boolean()) return std::nullopt;
+            return it->get<bool>();
+        };
+        const std::optional<bool> ads = json.is_object() ? flag("personalisedAds", false) : std::nullopt;
+        if (!json.is_object() || flag("answered", false) != true || !ads) {
             Log::Warning(path + ": not a consent answer; the player is asked again");
             return;
         }
         answered = true;
-        personalised = json.value("personalisedAds", false);
+        personalised = *ads;
     }
 
     void WriteAnswer() {
@@ -153,6 +162,8 @@ ConsentStatus LocalConsentService::Status() const {
     if (!s.updated) return ConsentStatus::Unknown;
     return s.eea ? ConsentStatus::Required : ConsentStatus::NotRequired;
 }
+
+bool LocalConsentService::ConsentGiven() const { return state_->answered && state_->personalised; }
 
 void LocalConsentService::LoadForm(Done loaded) {
     State& s = *state_;

@@ -23,6 +23,7 @@ public:
 
     void Update(const ConsentRequestParameters& parameters, Done done) override;
     ConsentStatus Status() const override;
+    bool ConsentGiven() const override;
     void LoadForm(Done loaded) override;
     void ShowForm(Done dismissed) override;
 

@@ -5,7 +5,9 @@
 
 // The desktop stand-in for local notifications: the channels and the scheduled notifications are kept in
 // <dir>/notifications.json (rewritten after each change; in memory only without a directory), so a tester
-// can read what a phone would show and when. Nothing is delivered on the desktop.
+// can read what a phone would show and when. Nothing is delivered on the desktop. As on a phone, what was
+// scheduled stays scheduled while the game is closed: the file is read back when the service is made (one
+// that cannot be read is reported and replaced at the next change).
 class LocalNotifications final : public NotificationService {
 public:
     explicit LocalNotifications(std::string dir = {});
@@ -21,6 +23,7 @@ public:
     static constexpr const char* kFileName = "notifications.json";
 
 private:
+    void Read();
     void Write();
 
     std::string path_;

@@ -1,5 +1,7 @@
 #include "platform/RecordingAudioBackend.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/Time.h"
 
@@ -12,6 +14,11 @@ void RecordingAudioBackend::Add(Record r) {
     r.frame = Frame();
     r.time = RecordNow();
     records_.push_back(std::move(r));
+    if (records_.size() > kKeptRecords) records_.pop_front();
+}
+
+bool RecordingAudioBackend::Ended(const Voice& v) const {
+    return !v.loop && v.length > 0 && RecordNow() - v.started >= v.length;
 }
 
 void RecordingAudioBackend::Play(const AudioPlay& play) {
@@ -26,6 +33,12 @@ void RecordingAudioBackend::Play(const AudioPlay& play) {
     r.group = play.group;
     Add(std::move(r));
     playing_[play.voice] = Voice{RecordNow(), play.clip ? play.clip->length : 0.0f, play.loop, play.gain};
+    // One-shots are never stopped: they end by their length, and are swept out once the map has grown
+    // to twice what was left after the last sweep.
+    if (playing_.size() >= sweepAt_) {
+        std::erase_if(playing_, [this](const auto& entry) { return Ended(entry.second); });
+        sweepAt_ = std::max<size_t>(64, 2 * playing_.size());
+    }
 }
 
 void RecordingAudioBackend::Stop(uint64_t voice) {
@@ -49,12 +62,11 @@ void RecordingAudioBackend::SetGain(uint64_t voice, float gain) {
 
 bool RecordingAudioBackend::IsPlaying(uint64_t voice) const {
     auto it = playing_.find(voice);
-    if (it == playing_.end()) return false;
-    const Voice& v = it->second;
-    return v.loop || v.length <= 0 || RecordNow() - v.started < v.length;
+    return it != playing_.end() && !Ended(it->second);
 }
 
 void RecordingAudioBackend::Vibrate() {
+    ++vibrations_;
     Record r;
     r.kind = Record::Kind::Vibrate;
     Add(std::move(r));
@@ -67,12 +79,6 @@ std::vector<RecordingAudioBackend::Record> RecordingAudioBackend::plays() const 
     return out;
 }
 
-int RecordingAudioBackend::vibrations() const {
-    int n = 0;
-    for (const Record& r : records_) n += r.kind == Record::Kind::Vibrate;
-    return n;
-}
-
 float RecordingAudioBackend::GainOf(uint64_t voice) const {
     auto it = playing_.find(voice);
     return it != playing_.end() && IsPlaying(voice) ? it->second.gain : 0.0f;
@@ -81,4 +87,6 @@ float RecordingAudioBackend::GainOf(uint64_t voice) const {
 void RecordingAudioBackend::Clear() {
     records_.clear();
     playing_.clear();
+    sweepAt_ = 64;
+    vibrations_ = 0;
 }

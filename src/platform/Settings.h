@@ -5,8 +5,10 @@
 
 // Stored settings: 32-bit ints, floats and texts by key. A key holds one type; reading it as another type
 // gives the default. File-backed stores keep one JSON object in <dir>/settings.json, written atomically on
-// Save(); a file that cannot be read as settings is moved aside (kept, with a logged warning) and the store
-// starts from defaults. A default-constructed store lives in memory only (tests).
+// Save(); the version each save replaces stays beside it as the last good copy (settings.json.last-good).
+// A file that cannot be read as settings, or is larger than kMaxFileBytes, is moved aside (kept, with a
+// logged warning) and the store starts from the last good copy, or from defaults when that cannot be read
+// either. A default-constructed store lives in memory only (tests).
 class Settings {
 public:
     Settings();
@@ -33,7 +35,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the file if anything changed since the last save; false (logged) when it cannot.
+    // Writes the file if anything changed since the last save; false (logged) when it cannot, or when the
+    // settings have grown past kMaxFileBytes (the file on disk is then left as it was).
     bool Save();
     bool inMemory() const;
     const std::string& filePath() const;
@@ -43,6 +46,9 @@ public:
     bool WriteJson(const std::string& path) const;
 
     static constexpr const char* kFileName = "settings.json";
+    static constexpr const char* kLastGoodSuffix = ".last-good";
+    // Far above any real store (a few kB): a larger file is damage, not progress.
+    static constexpr size_t kMaxFileBytes = 4 << 20;
 
 private:
     struct Impl;

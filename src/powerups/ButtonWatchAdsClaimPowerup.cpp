@@ -34,6 +34,8 @@ void ButtonWatchAdsClaimPowerup::Awake() {
         freeButton->onClick.AddListener(*this, [this] {
             if (PowerupManager* powerups = PowerupManager::Instance())
                 powerups->AddPowerup(powerupType, 1, EarnSourceFrom::PanelClaimPowerup);
+            // Offered while another card was being taught: no lesson of its own ends it.
+            if (inFirstClaim && !freeButton->gameObject().GetComponent<ScriptCallBackTutBlack>()) EndFirstClaim();
         });
     GameEvents::Get()
         .onPowerupCountChanged.Subscribe([this](TypeOfPowerup) { Refresh(); })
@@ -73,6 +75,12 @@ void ButtonWatchAdsClaimPowerup::Refresh() {
     if (!isActiveAndEnabled() || !freeButton) return;
     inFirstClaim = true;
     SetButtons(false, true);
+    store.SetInt(firstClaimKey, 1);
+    store.Save();
+    // One button at a time is lifted above the dark layer; a card unlocked beside the one being taught
+    // offers its free claim in place.
+    UIManager* ui = UIManager::Instance();
+    if (ui && ui->IsTutorialBlackShown()) return;
     auto& lesson = freeButton->gameObject().AddComponent<ScriptCallBackTutBlack>();
     Ref<ButtonWatchAdsClaimPowerup> self = this;
     lesson.Begin(
@@ -80,8 +88,6 @@ void ButtonWatchAdsClaimPowerup::Refresh() {
             if (self) self->EndFirstClaim();
         },
         *freeButton->transform().parent(), false);
-    store.SetInt(firstClaimKey, 1);
-    store.Save();
 }
 
 void ButtonWatchAdsClaimPowerup::EndFirstClaim() {

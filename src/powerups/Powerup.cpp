@@ -10,6 +10,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "powerups/PowerupManager.h"
+#include "screens/ScriptCallBackTutBlack.h"
 #include "services/AnalyticsManager.h"
 #include "shell/UIManager.h"
 
@@ -83,9 +84,12 @@ void Powerup::Awake() {
 
 void Powerup::OnEnable() {
     Refresh();
-    // On its practice map the free button is lifted above a dark layer with a hand pointing at it.
-    if (Button* b = button.Get(); b && IsFreeInPracticeMap())
-        if (UIManager* ui = UIManager::Instance()) ui->ShowTutorialBlack(*b, false);
+    // On its practice map the free button is lifted above a dark layer with a hand pointing at it; the
+    // first press uses it and puts it back, so the shot can follow.
+    Button* b = button.Get();
+    Transform* home = b ? b->transform().parent() : nullptr;
+    if (!home || !IsFreeInPracticeMap() || b->gameObject().GetComponent<ScriptCallBackTutBlack>()) return;
+    b->gameObject().AddComponent<ScriptCallBackTutBlack>().Begin(nullptr, *home, false);
 }
 
 void Powerup::SetInteractable(bool interactable) {

@@ -9,12 +9,10 @@
 void SnowBall::OnTriggerEnter2D(Collider2D& other) {
     // Before the launch it sits in the launcher; after the burst it is already on its way out.
     if (!isFlying || gameObject().IsDestroying()) return;
-    const int layer = other.gameObject().layer();
-    if (layer == GameConstants::layerTriggerA || layer == GameConstants::layerSnowA) {
-        RemoveBird();
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySnowHit();
-        GameEvents::Get().onChillingCloudBurst.Push(true);
-        return;
-    }
-    if (layer != GameConstants::layerSnowB) RemoveBird();
+    // The devices of the snow layer let it through; whatever else it meets first, a piece, an enemy, a
+    // friend or the ground, it bursts on.
+    if (other.gameObject().layer() == GameConstants::layerSnowB) return;
+    RemoveBird();
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySnowHit();
+    GameEvents::Get().onChillingCloudBurst.Push(true);
 }

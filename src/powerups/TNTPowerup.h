@@ -18,6 +18,7 @@ public:
     void OnSawHit() override;
     // It explodes rather than vanishes.
     void SpawnVanishEffect() override {}
+    std::string ShotKind() const override { return "TNT"; }
 
 private:
     void Blast();

@@ -79,6 +79,9 @@ void GamePlayPanel::OnEnable() {
     if (game) {
         game->isGameplayInput = true;
         game->isMapWon = false;
+        // Defeated enemies and freed friends fly to these counters.
+        game->enemyIcon = enemyCountText ? enemyCountText->transform().parent() : nullptr;
+        game->friendIcon = friendCountText ? friendCountText->transform().parent() : nullptr;
     }
     if (scoreText) scoreText->SetText("0");
 

@@ -13,6 +13,7 @@
 #include "screens/PrivacyPanel.h"
 #include "screens/RateUsPanel.h"
 #include "screens/ScriptCallBackTutBlack.h"
+#include "screens/TapGuard.h"
 #include "screens/SubCoinAddAnimal.h"
 #include "screens/TextAddReward.h"
 #include "screens/TextBonusCore.h"
@@ -42,6 +43,7 @@ void RegisterScreenComponents() {
     ComponentRegistry::Register<TutorialPanel>();
     ComponentRegistry::Register<TutorialBlackPanel>();
     ComponentRegistry::Register<ScriptCallBackTutBlack>();
+    ComponentRegistry::Register<TapGuard>();
     ComponentRegistry::Register<NotiBoardInGame>();
     ComponentRegistry::Register<RateUsPanel>();
     ComponentRegistry::Register<PrivacyPanel>();

@@ -64,9 +64,9 @@ void AnalyticsManager::LogLevelFail(int level, int star) {
     SendWhenReady("Lv_Fail", {{"Level", FormatLevel(level)}, {"Star", FormatLevel(star)}});
 }
 
-void AnalyticsManager::LogInfoAnimal(int level, TypeBird animal, int index, int angle, bool usedSkill) {
+void AnalyticsManager::LogInfoAnimal(int level, const std::string& kind, int index, int angle, bool usedSkill) {
     SendWhenReady("InfoAnimal", {{"Level", FormatLevel(level)},
-                                 {"TypeAnimal", std::string(KEnum::Name(animal))},
+                                 {"TypeAnimal", kind},
                                  {"IndexAnimal", FormatLevel(index)},
                                  {"AngleRelease", FormatLevel(angle)},
                                  {"UseSkill", std::string(usedSkill ? "true" : "false")},

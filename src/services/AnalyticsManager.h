@@ -54,7 +54,8 @@ public:
     void LogLevelWin(int level, int star);
     void LogLevelFail(int level, int star);
     // A launched animal is gone: its map, kind, 1-based launch number, launch angle and skill use.
-    void LogInfoAnimal(int level, TypeBird animal, int index, int angle, bool usedSkill);
+    // `kind` names what was thrown: the TypeBird name of an animal, or the powerup projectile's own.
+    void LogInfoAnimal(int level, const std::string& kind, int index, int angle, bool usedSkill);
     void LogMoreAnimalWhenLose(int level, TypeBird animal);
     void LogSpendGoldBuyMonkey(int level);
     void LogUsePowerup(int level, TypeOfPowerup powerup);
@@ -90,7 +91,8 @@ public:
     void FetchDataAsync();
     void FetchComplete(TaskResult result);
     // Writes the remote values into their stored settings in the fixed order, stopping at the first key
-    // that is missing or whose value does not parse; returns how many were applied.
+    // that is missing or whose value does not parse; a value outside its key's range is refused with a
+    // warning (the stored one stays) and the keys after it still apply. Returns how many were applied.
     int ApplyRemoteValues(const std::map<std::string, std::string>& values);
 
     // "007", "042", "215"; numbers above 999 read 999, negative ones "00" and the number.

@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cctype>
 #include <cstdint>
+#include <sstream>
 #include <string_view>
 
 #include "core/ConfigParams.h"
@@ -22,67 +23,145 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// The value's 64-bit integer form, cut to 32 bits as a narrowing cast does.
-std::optional<int> ParseInteger(std::string_view text) {
+enum class Parsed { Number, OutOfRange, NotANumber };
+
+// The value's 64-bit integer form; numbers past 64 bits are out of range, not malformed.
+Parsed ParseInteger(std::string_view text, int64_t& value) {
     text = Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+    if (text.empty() || end != text.data() + text.size()) return Parsed::NotANumber;
+    if (ec == std::errc::result_out_of_range) return Parsed::OutOfRange;
+    return ec == std::errc() ? Parsed::Number : Parsed::NotANumber;
 }
 
-// A decimal number with '.' whatever the system's locale.
-std::optional<float> ParseFloat(std::string_view text) {
+// A decimal number with '.' whatever the system's locale ("nan" and "inf" parse, and are out of range).
+Parsed ParseFloat(std::string_view text, double& value) {
     text = Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    float value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    if (text.empty() || end != text.data() + text.size()) return Parsed::NotANumber;
+    if (ec == std::errc::result_out_of_range) return Parsed::OutOfRange;
+    return ec == std::errc() ? Parsed::Number : Parsed::NotANumber;
 }
 
 GameManager* GameOrNull() { return GameManager::Instance(); }
 
-// One remote key and the setter of its stored setting; exactly one setter is set.
+// One remote key, the range its value must lie in and the setter of its stored setting; exactly one setter
+// is set. Numbers outside [min, max] (NaN and infinities included) are refused; texts may hold at most max
+// bytes, so a remote text cannot swell the settings file.
 struct RemoteKey {
     const char* key;
+    double min, max;
     void (*setInt)(int);
     void (*setFloat)(float);
     void (*setText)(const std::string&);
 };
 
+// Ranges: a switch is 0 or 1; levels and map counts stay within what a number of maps can mean; seconds
+// within a day and hours within a year (longer waits overflow the date arithmetic they feed); the time
+// scale stays above a crawl and at most twice the fast-forward; the aiming sensitivities stay positive.
+constexpr double kSwitch = 1, kLevels = 100000, kDaySeconds = 86400, kYearHours = 8760;
+constexpr double kTextBytes = 16384;
+
 // The order matters: applying stops at the first key that is missing or does not parse.
 const RemoteKey kRemoteKeys[] = {
-    {"GDPR_GOOGLE", [](int v) { ConsentManager::SetGDPR_GOOGLE(v); }, nullptr, nullptr},
-    {"MIN_LEVEL_NOT_SHOWINTERTITIAL", [](int v) { AdsManager::SetMinLevelInterstitial(v); }, nullptr, nullptr},
-    {"MIN_LEVEL_NOT_BANNER", [](int v) { AdsManager::SetMinLevelBanner(v); }, nullptr, nullptr},
-    {"TIME_SHOWREWARD_NOT_SHOWINTERTITIAL", [](int v) { AdsManager::SetTimeRewardBlocksInterstitial(v); }, nullptr,
+    {"GDPR_GOOGLE", 0, 9999999, [](int v) { ConsentManager::SetGDPR_GOOGLE(v); }, nullptr, nullptr},
+    {"MIN_LEVEL_NOT_SHOWINTERTITIAL", 0, kLevels, [](int v) { AdsManager::SetMinLevelInterstitial(v); }, nullptr,
      nullptr},
-    {"TIME_SHOWINTERTITIAL_NOT_SHOWINTERTITIAL", [](int v) { AdsManager::SetInterstitialGap(v); }, nullptr, nullptr},
-    {"SHOW_BANNER_INGAME", [](int v) { AdsManager::SetShowBannerInGame(v); }, nullptr, nullptr},
-    {"TIME_FREE_SPIN", [](int v) { if (GameManager* g = GameOrNull()) g->SetTimeFreeSpin(v); }, nullptr, nullptr},
-    {"ACTIVE_TUT_NOT_USE_SKILL", [](int v) { if (GameManager* g = GameOrNull()) g->SetActiveTutNotUseSkill(v); }, nullptr,
-     nullptr},
-    {"PULL_BACK_TO_CONTROL", [](int v) { if (GameManager* g = GameOrNull()) g->SetPullBackToControl(v); }, nullptr, nullptr},
-    {"REMOTE_CAN_SELECT_CHAR_IF_LOSE", [](int v) { if (GameManager* g = GameOrNull()) g->SetCanSelectCharIfLose(v); },
+    {"MIN_LEVEL_NOT_BANNER", 0, kLevels, [](int v) { AdsManager::SetMinLevelBanner(v); }, nullptr, nullptr},
+    {"TIME_SHOWREWARD_NOT_SHOWINTERTITIAL", 0, kDaySeconds,
+     [](int v) { AdsManager::SetTimeRewardBlocksInterstitial(v); }, nullptr, nullptr},
+    {"TIME_SHOWINTERTITIAL_NOT_SHOWINTERTITIAL", 0, kDaySeconds, [](int v) { AdsManager::SetInterstitialGap(v); },
      nullptr, nullptr},
-    {"SET_FREE_CLOSE_PANEL", [](int v) { if (GameManager* g = GameOrNull()) g->SetSetFreeClosePanel(v); }, nullptr, nullptr},
-    {"ROTATE_INPUT", nullptr, [](float v) { if (GameManager* g = GameOrNull()) g->SetRotateInput(v); }, nullptr},
-    {"SPEED_INPUT", nullptr, [](float v) { if (GameManager* g = GameOrNull()) g->SetSpeedInput(v); }, nullptr},
-    {"MAX_LEVEL_NOT_SHOW_BUTTON_IN_WIN", [](int v) { if (GameManager* g = GameOrNull()) g->SetMaxLevelNotShowButtonInWin(v); },
+    {"SHOW_BANNER_INGAME", 0, kSwitch, [](int v) { AdsManager::SetShowBannerInGame(v); }, nullptr, nullptr},
+    {"TIME_FREE_SPIN", 0, kYearHours, [](int v) { if (GameManager* g = GameOrNull()) g->SetTimeFreeSpin(v); },
      nullptr, nullptr},
-    {"TIME_SCALE_IN_GAMEPLAY", nullptr, [](float v) { if (GameManager* g = GameOrNull()) g->SetTimeScaleInGameplay(v); },
+    {"ACTIVE_TUT_NOT_USE_SKILL", 0, kSwitch,
+     [](int v) { if (GameManager* g = GameOrNull()) g->SetActiveTutNotUseSkill(v); }, nullptr, nullptr},
+    {"PULL_BACK_TO_CONTROL", 0, kSwitch, [](int v) { if (GameManager* g = GameOrNull()) g->SetPullBackToControl(v); },
+     nullptr, nullptr},
+    {"REMOTE_CAN_SELECT_CHAR_IF_LOSE", 0, kSwitch,
+     [](int v) { if (GameManager* g = GameOrNull()) g->SetCanSelectCharIfLose(v); }, nullptr, nullptr},
+    {"SET_FREE_CLOSE_PANEL", 0, kSwitch, [](int v) { if (GameManager* g = GameOrNull()) g->SetSetFreeClosePanel(v); },
+     nullptr, nullptr},
+    {"ROTATE_INPUT", 0.01, 100, nullptr, [](float v) { if (GameManager* g = GameOrNull()) g->SetRotateInput(v); },
      nullptr},
-    {"ADS_GET_SKIN", [](int v) { ConfigParams::Get().adsGetSkin.SetValue(v); }, nullptr, nullptr},
-    {"HOURS_TO_RATE_AGAIN", [](int v) { ConfigParams::Get().hoursToRateAgain.SetValue(v); }, nullptr, nullptr},
-    {"OPEN_ADS_ENABLE", [](int v) { AdsManager::SetOpenAdsEnable(v); }, nullptr, nullptr},
-    {"TIME_PAUSE_SHOW_ADS", [](int v) { AdsManager::SetTimePauseShowAds(v); }, nullptr, nullptr},
-    {"LEVEL_RATE", nullptr, nullptr, [](const std::string& v) { if (GameManager* g = GameOrNull()) g->SetLevelRate(v); }},
-    {"DEVICE_CHEAT", nullptr, nullptr, [](const std::string& v) { CheatGame::SetDeviceCheat(v); }},
-    {"LEVEL_RATE", nullptr, nullptr, [](const std::string& v) { ConfigParams::Get().levelRate.SetValue(v); }},
-    {"MAX_MAP_CAN_PLAY_OFFLINE", [](int v) { NetworkManager::SetMaxMapCanPlayOffline(v); }, nullptr, nullptr},
+    {"SPEED_INPUT", 0.01, 1000, nullptr, [](float v) { if (GameManager* g = GameOrNull()) g->SetSpeedInput(v); },
+     nullptr},
+    {"MAX_LEVEL_NOT_SHOW_BUTTON_IN_WIN", 0, kLevels,
+     [](int v) { if (GameManager* g = GameOrNull()) g->SetMaxLevelNotShowButtonInWin(v); }, nullptr, nullptr},
+    {"TIME_SCALE_IN_GAMEPLAY", 0.1, 10, nullptr,
+     [](float v) { if (GameManager* g = GameOrNull()) g->SetTimeScaleInGameplay(v); }, nullptr},
+    {"ADS_GET_SKIN", 0, kSwitch, [](int v) { ConfigParams::Get().adsGetSkin.SetValue(v); }, nullptr, nullptr},
+    {"HOURS_TO_RATE_AGAIN", 0, kYearHours, [](int v) { ConfigParams::Get().hoursToRateAgain.SetValue(v); }, nullptr,
+     nullptr},
+    {"OPEN_ADS_ENABLE", 0, kSwitch, [](int v) { AdsManager::SetOpenAdsEnable(v); }, nullptr, nullptr},
+    {"TIME_PAUSE_SHOW_ADS", 0, kDaySeconds, [](int v) { AdsManager::SetTimePauseShowAds(v); }, nullptr, nullptr},
+    {"LEVEL_RATE", 0, kTextBytes, nullptr, nullptr,
+     [](const std::string& v) { if (GameManager* g = GameOrNull()) g->SetLevelRate(v); }},
+    {"DEVICE_CHEAT", 0, kTextBytes, nullptr, nullptr, [](const std::string& v) { CheatGame::SetDeviceCheat(v); }},
+    {"LEVEL_RATE", 0, kTextBytes, nullptr, nullptr,
+     [](const std::string& v) { ConfigParams::Get().levelRate.SetValue(v); }},
+    {"MAX_MAP_CAN_PLAY_OFFLINE", 0, kLevels, [](int v) { NetworkManager::SetMaxMapCanPlayOffline(v); }, nullptr,
+     nullptr},
 };
+
+std::string Shown(const std::string& text) { return text.size() <= 40 ? text : text.substr(0, 40) + "..."; }
+
+void WarnOutOfRange(const RemoteKey& entry, const std::string& text, const std::string& range) {
+    Log::Warning(std::string("remote value ") + entry.key + " \"" + Shown(text) + "\" is outside " + range +
+                 "; the stored value is kept");
+}
+
+std::string RangeText(const RemoteKey& entry) {
+    std::ostringstream out;
+    out << entry.min << " to " << entry.max;
+    return out.str();
+}
+
+enum class Applied { Yes, Refused, Stop };
+
+// Parses and range-checks one present value and calls its setter.
+Applied ApplyOne(const RemoteKey& entry, const std::string& text) {
+    if (entry.setText) {
+        if (static_cast<double>(text.size()) > entry.max) {
+            WarnOutOfRange(entry, text, "the " + std::to_string(static_cast<long>(entry.max)) + "-byte limit");
+            return Applied::Refused;
+        }
+        entry.setText(text);
+        return Applied::Yes;
+    }
+    if (entry.setInt) {
+        int64_t value = 0;
+        const Parsed parsed = ParseInteger(text, value);
+        if (parsed == Parsed::NotANumber) {
+            Log::Info(std::string("remote value ") + entry.key + " \"" + Shown(text) +
+                      "\" is not an integer; the values from it on are not applied");
+            return Applied::Stop;
+        }
+        if (parsed == Parsed::OutOfRange || value < entry.min || value > entry.max) {
+            WarnOutOfRange(entry, text, RangeText(entry));
+            return Applied::Refused;
+        }
+        entry.setInt(static_cast<int>(value));
+        return Applied::Yes;
+    }
+    double value = 0;
+    const Parsed parsed = ParseFloat(text, value);
+    if (parsed == Parsed::NotANumber) {
+        Log::Info(std::string("remote value ") + entry.key + " \"" + Shown(text) +
+                  "\" is not a number; the values from it on are not applied");
+        return Applied::Stop;
+    }
+    // NaN fails both comparisons, so it is refused here too.
+    if (parsed == Parsed::OutOfRange || !(value >= entry.min && value <= entry.max)) {
+        WarnOutOfRange(entry, text, RangeText(entry));
+        return Applied::Refused;
+    }
+    entry.setFloat(static_cast<float>(value));
+    return Applied::Yes;
+}
 }  // namespace
 
 void AnalyticsManager::Start() {
@@ -164,25 +243,9 @@ int AnalyticsManager::ApplyRemoteValues(const std::map<std::string, std::string>
             Log::Info(std::string("remote value ") + entry.key + " is missing; the values after it are not applied");
             return applied;
         }
-        const std::string& text = it->second;
-        if (entry.setText) {
-            entry.setText(text);
-        } else if (entry.setInt) {
-            std::optional<int> value = ParseInteger(text);
-            if (!value) {
-                Log::Info(std::string("remote value ") + entry.key + " \"" + text + "\" is not an integer; the values from it on are not applied");
-                return applied;
-            }
-            entry.setInt(*value);
-        } else {
-            std::optional<float> value = ParseFloat(text);
-            if (!value) {
-                Log::Info(std::string("remote value ") + entry.key + " \"" + text + "\" is not a number; the values from it on are not applied");
-                return applied;
-            }
-            entry.setFloat(*value);
-        }
-        ++applied;
+        const Applied result = ApplyOne(entry, it->second);
+        if (result == Applied::Stop) return applied;
+        if (result == Applied::Yes) ++applied;
     }
     Log::Info("Log complete");
     if (onRemoteConfigLoaded) onRemoteConfigLoaded();

@@ -88,7 +88,8 @@ void ConsentManager::OnFormDismissed(const std::optional<std::string>& error) {
 void ConsentManager::ReportStatus(ConsentStatus status) {
     Log::Info(std::string("OnConsentInfoUpdated === ConsentStatus: ") + ConsentStatusName(status));
     switch (status) {
-        case ConsentStatus::Obtained:
+        // Obtained says the player answered; the answer itself may be no.
+        case ConsentStatus::Obtained: Answer(ConsentService::Current().ConsentGiven()); break;
         case ConsentStatus::NotRequired: Answer(true); break;
         case ConsentStatus::Unknown:
         case ConsentStatus::Required: Answer(CONSENT_UNKNOWN()); break;

@@ -8,6 +8,8 @@
 #include "services/MobileNotificationManager.h"
 #include "services/NetworkManager.h"
 #include "services/VantorChecking.h"
+#include "services/VantorHostComponent.h"
+#include "services/VantorPopupForceUpdate.h"
 
 void RegisterServicesComponents() {
     ComponentRegistry::Register<AdsManager>();
@@ -17,4 +19,6 @@ void RegisterServicesComponents() {
     ComponentRegistry::Register<NetworkManager>();
     ComponentRegistry::Register<CheatGame>();
     ComponentRegistry::Register<VantorChecking>();
+    ComponentRegistry::Register<VantorHostComponent>();
+    ComponentRegistry::Register<VantorPopupForceUpdate>();
 }

@@ -18,15 +18,15 @@ void ComicPanel::Start() { StartRoutine(*this, Play()); }
 SkeletonGraphic* ComicPanel::Page(size_t index) const { return index < pages.size() ? pages[index].Get() : nullptr; }
 
 Routine ComicPanel::Play() {
-    const float page1Y = page1Target ? page1Target->transform().position().y : 0;
-
     for (size_t k : {0u, 1u})
         if (SkeletonGraphic* page = Page(k)) page->gameObject().SetActive(true);
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogComic1();
     co_await WaitForSeconds{kFirstPageSeconds};
 
-    // The story waits for the first page to make room before the second one plays.
-    if (SkeletonGraphic* page = Page(0)) Tweens::MoveY(page->transform(), page1Y, kPageMoveSeconds);
+    // The story waits for the first page to make room before the second one plays. Where that room is is
+    // read now: at the start the canvas may not have laid the target out yet.
+    if (SkeletonGraphic* page = Page(0); page && page1Target)
+        Tweens::MoveY(page->transform(), page1Target->transform().position().y, kPageMoveSeconds);
     co_await WaitForSeconds{kPageMoveSeconds};
     if (SkeletonGraphic* page = Page(1)) page->state().SetAnimation(0, "animation", false);
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogComic2();

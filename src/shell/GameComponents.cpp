@@ -33,6 +33,7 @@
 #include "shell/ScaleOverTime.h"
 #include "shell/SelectLevelPanel.h"
 #include "shell/SelectLevelPanel1.h"
+#include "shell/BackKey.h"
 #include "shell/SettingPanel.h"
 #include "shell/SettingStatus.h"
 #include "shell/SmoothUI.h"
@@ -72,6 +73,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<ResizeListButtonLevel>();
     ComponentRegistry::Register<SelectLevelPanel>();
     ComponentRegistry::Register<SelectLevelPanel1>();
+    ComponentRegistry::Register<BackKey>();
     ComponentRegistry::Register<SettingPanel>();
     ComponentRegistry::Register<SettingStatus>();
     ComponentRegistry::Register<StarInButtonSelectLevel>();

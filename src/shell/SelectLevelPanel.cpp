@@ -4,6 +4,8 @@
 #include "core/GameManager.h"
 #include "platform/Button.h"
 #include "platform/FieldVisitor.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
 #include "services/AdsManager.h"
 #include "services/NetworkManager.h"
 #include "shell/ButtonLevel.h"
@@ -25,8 +27,7 @@ void SelectLevelPanel::Awake() {
             gameObject().SetActive(false);
             UIManager::Instance()->SetActiveHome(true);
         });
-    if (modeButton)
-        modeButton->onClick.AddListener(*this, [] { GameEvents::Get().onNotice.Push("Coming soon!"); });
+    if (modeButton) modeButton->onClick.AddListener(*this, [this] { SwitchMode(); });
     if (playButton) playButton->onClick.AddListener(*this, [this] { PlayCurrent(); });
     if (levelScroll) levelScroll->onFill = [this](int row, GameObject& item) { FillRow(row, item); };
 }
@@ -37,9 +38,25 @@ int SelectLevelPanel::StartRow(int levelReached) {
 
 void SelectLevelPanel::OnEnable() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
+    ShowCurrentMode();
+}
+
+void SelectLevelPanel::SwitchMode() {
+    GameManager& game = *GameManager::Instance();
+    if (game.GetActiveMode() == 0) {
+        GameEvents::Get().onNotice.Push("Coming soon!");
+        return;
+    }
+    game.SetCurrentMode(game.GetCurrentMode() == Mode::Hard ? Mode::Normal : Mode::Hard);
+    ShowCurrentMode();
+}
+
+void SelectLevelPanel::ShowCurrentMode() {
+    const GameManager& game = *GameManager::Instance();
+    if (Text* label = modeButton ? modeButton->gameObject().GetComponentInChildren<Text>() : nullptr)
+        label->SetText(game.GetCurrentMode() == Mode::Hard ? "NORMAL" : "HARD");
     if (levelScroll && rowTemplate)
-        levelScroll->Setup(*rowTemplate, rowHeight, kRowCount,
-                           StartRow(GameManager::Instance()->GetLevelReached()));
+        levelScroll->Setup(*rowTemplate, rowHeight, kRowCount, StartRow(game.GetLevelReached()));
 }
 
 void SelectLevelPanel::OnDisable() {
@@ -50,7 +67,8 @@ void SelectLevelPanel::FillRow(int row, GameObject& item) {
     const List_6_NoteLevel* list = item.GetComponent<List_6_NoteLevel>();
     if (!list) return;
     for (int i = 0; i < buttonsPerRow && i < static_cast<int>(list->buttons.size()); ++i)
-        if (list->buttons[i]) list->buttons[i]->Setup(buttonsPerRow * row + i + 1, Mode::Normal);
+        if (list->buttons[i])
+            list->buttons[i]->Setup(buttonsPerRow * row + i + 1, GameManager::Instance()->GetCurrentMode());
 }
 
 void SelectLevelPanel::PlayCurrent() {

@@ -15,9 +15,11 @@
 #include "screens/PausePanel.h"
 #include "screens/PrivacyPanel.h"
 #include "screens/RateUsPanel.h"
+#include "screens/TapGuard.h"
 #include "screens/TutorialBlackPanel.h"
 #include "screens/WinPanel.h"
 #include "services/VantorChecking.h"
+#include "shell/BackKey.h"
 #include "shell/ComicPanel.h"
 #include "shell/HomePanel.h"
 #include "shell/SelectLevelPanel.h"
@@ -56,6 +58,11 @@ void UIManager::Fields(FieldVisitor& v) {
 void UIManager::Awake() {
     // The HUD opens whenever a map's checkpoint stands ready, whatever the value pushed.
     GameEvents::Get().onCheckpointReady.Subscribe([this](bool) { SetActiveGamePlay(true); }).AddTo(gameObject());
+    // The end screens open by themselves, under a finger that may be about to tap what stood there before.
+    for (GameObject* end : {winPanel.Get(), losePanel.Get(), continuePanel ? &continuePanel->gameObject() : nullptr,
+                            continuePanelVer2 ? &continuePanelVer2->gameObject() : nullptr})
+        if (end && !end->GetComponent<TapGuard>()) end->AddComponent<TapGuard>();
+    if (!GetComponent<BackKey>()) gameObject().AddComponent<BackKey>();
 }
 
 void UIManager::SetActive(const Ref<GameObject>& panel, bool active) {
@@ -96,6 +103,9 @@ void UIManager::ShowUnlockPowerup(const DataUnlockPowerup& row) {
 }
 
 void UIManager::HideTutorialBlack() { SetActive(tutorialBlackPanel.Get(), false); }
+bool UIManager::IsTutorialBlackShown() const {
+    return tutorialBlackPanel && tutorialBlackPanel->gameObject().activeSelf();
+}
 void UIManager::SetActiveHome(bool active) { SetActive(homePanel.Get(), active); }
 void UIManager::SetActiveGamePlay(bool active) {
     if (gamePlayPanel) gamePlayPanel->gameObject().SetActive(active);

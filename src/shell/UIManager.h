@@ -77,6 +77,8 @@ public:
     // Fills the unlock panel for that newly unlocked powerup, then shows it.
     void ShowUnlockPowerup(const DataUnlockPowerup& row);
     void HideTutorialBlack();
+    // A button is lifted above the dark tutorial layer now.
+    bool IsTutorialBlackShown() const;
     void SetActiveHome(bool active);
     // Shown, the HUD brings the powerup offer from the first powerup map on, unless a tutorial hint is open.
     void SetActiveGamePlay(bool active);

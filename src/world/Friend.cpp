@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "platform/Engine.h"
 #include "platform/FieldVisitor.h"
+#include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/SkeletonAnimation.h"
@@ -38,7 +39,10 @@ void Friend::Die() {
     t.SetLocalScale({kFlightStartScale, kFlightStartScale, 1});
     t.SetRotation(0);
     gameObject().SetLayer(GameConstants::layerFlyToHud);
-    KSkeleton::SetAnimALoop(freedSkeleton.Get(), freedAnimation);
+    // The look on show cheers, whichever of the two it is.
+    GameObject* shown = (variant == 1 ? variantB : variantA).Get();
+    SkeletonAnimation* cheering = shown ? shown->GetComponent<SkeletonAnimation>() : nullptr;
+    KSkeleton::SetAnimALoop(cheering ? cheering : freedSkeleton.Get(), freedAnimation);
 
     GameManager* gm = GameManager::Instance();
     const Vector2 target = gm ? gm->GetFriendIconWorldPos() : t.position().xy();

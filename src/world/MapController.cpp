@@ -8,11 +8,13 @@
 #include "core/GameManager.h"
 #include "core/KCouroutine.h"
 #include "platform/Camera.h"
+#include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Instantiate.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/Rigidbody2D.h"
 #include "platform/SpriteShape.h"
 #include "platform/SpriteShapeController.h"
 #include "platform/Tween.h"
@@ -20,6 +22,8 @@
 #include "world/Enemy.h"
 #include "world/Friend.h"
 #include "world/LoadObjControl.h"
+#include "world/OffViewMarkers.h"
+#include "world/PhysicImpulse.h"
 #include "world/PointIdentify.h"
 
 namespace {
@@ -54,6 +58,7 @@ std::string MapController::CheckpointPath(int map, int index) {
 std::string MapController::GroundPath(MapTheme theme) { return "BG/Ground " + std::to_string(static_cast<int>(theme)); }
 
 void MapController::Start() {
+    if (!GetComponent<OffViewMarkers>()) gameObject().AddComponent<OffViewMarkers>();
     auto& events = GameEvents::Get();
     events.onEnemyDefeated
         .Subscribe([this](Enemy* enemy) {
@@ -107,8 +112,9 @@ Routine MapController::PreLoadCheckPoint(int index) {
     co_await WaitFor(request);
     TemplatePtr tpl = request->asset();
     if (!tpl) {
-        // Nothing to play against: the checkpoint never becomes ready and the loading screen says why.
-        Log::Error("checkpoint " + CheckpointPath(mapId, index) + " cannot be loaded: " + request->error());
+        // Nothing to play against: the map is given up like a missing one.
+        if (GameManager* gm = GameManager::Instance())
+            gm->AbandonMap("checkpoint " + CheckpointPath(mapId, index) + " cannot be loaded: " + request->error());
         co_return;
     }
     GameObject& checkpoint = Instantiate(*tpl, &transform());
@@ -135,6 +141,40 @@ void MapController::CollectCheckpoint(GameObject& checkpoint) {
         }
     }
     maxScore += GameConstants::pointsPerAnimal * static_cast<int>(animals.size());
+    ComputeWorldBounds();
+}
+
+void MapController::ComputeWorldBounds() {
+    const Vector2 centre = transform().position().xy() + viewOffset;
+    Vector2 lo = centre - viewSize * 0.5f, hi = centre + viewSize * 0.5f;
+    for (Collider2D* collider : gameObject().GetComponentsInChildren<Collider2D>())
+        if (collider->gameObject().layer() == GameConstants::layerGround && !collider->attachedRigidbody()) {
+            const Rect box = collider->bounds();
+            lo = {std::min(lo.x, box.xMin()), std::min(lo.y, box.yMin())};
+            hi = {std::max(hi.x, box.xMax()), std::max(hi.y, box.yMax())};
+        }
+    worldBounds = Rect::MinMax({lo.x - kWorldMargin, lo.y - kWorldMargin}, {hi.x + kWorldMargin, hi.y + kWorldHeadroom});
+}
+
+bool MapController::IsOutsideWorld(Vector2 point) const {
+    return worldBounds.width > 0 && !worldBounds.Contains(point);
+}
+
+void MapController::Update() {
+    if (worldBounds.width <= 0) return;
+    // A piece out of the world counts as broken: an enemy defeated, a friend freed, each with its points.
+    for (auto& structure : structures) {
+        if (!structure) continue;
+        Transform& t = structure->transform();
+        for (int i = 0; i < t.childCount(); ++i) {
+            GameObject& child = t.GetChild(i)->gameObject();
+            auto* piece = child.GetComponent<PhysicImpulse>();
+            if (!piece || piece->IsDestroying() || child.IsDestroying()) continue;
+            const Rigidbody2D* b = piece->body.Get();
+            if (!b || !b->simulated() || !IsOutsideWorld(b->position())) continue;
+            piece->Die();
+        }
+    }
 }
 
 bool MapController::AllStructuresPlaced() const {
@@ -210,7 +250,9 @@ void MapController::TransitionCam(float seconds) {
     Tweens::Number(camera->orthographicSize, target.orthographicSize, seconds, [cam](float size) {
         if (Camera* c = cam.Get()) c->orthographicSize = size;
     }).SetLink(camera->gameObject());
-    Tweens::Move(camera->transform(), target.camPosition, seconds).OnComplete([cam, target] {
+    Ref<MapController> self(this);
+    Tweens::Move(camera->transform(), target.camPosition, seconds).OnComplete([cam, target, self] {
+        if (self) self->cameraInPlace = true;
         GameManager* gm = GameManager::Instance();
         Camera* c = cam.Get();
         if (!gm || !c) return;

@@ -4,6 +4,7 @@
 
 #include "animals/TypeBird.h"
 #include "platform/Component.h"
+#include "platform/Rect.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "world/CamOrthographicStat.h"
@@ -39,10 +40,17 @@ public:
     Vector2 viewOffset{};
     float startCameraSize = 4;
     CamOrthographicStat cameraTarget;
+    // Where bodies may be: the grounds and the framed view, with a margin at the sides and below and
+    // headroom above. Set when the checkpoint is built.
+    Rect worldBounds;
+    // The camera's opening move has ended: it frames the map.
+    bool cameraInPlace = false;
 
     void Fields(FieldVisitor& visitor) override;
     void OnEnable() override;
     void Start() override;
+    // Takes out the checkpoint's pieces that have left the world.
+    void Update() override;
 
     void StartMap(int map);
     void SetAnimalList(const std::vector<TypeBird>& list);
@@ -60,6 +68,9 @@ public:
     // Where the rain's bananas appear: just below the top of the camera's view height above viewOffset.
     float RainHeight() const;
 
+    // Nothing is outside until the checkpoint is built.
+    bool IsOutsideWorld(Vector2 point) const;
+
     // Every structure controller reports its pieces placed.
     bool AllStructuresPlaced() const;
 
@@ -70,6 +81,8 @@ public:
     static constexpr float kClearDelay = 1;
     static constexpr float kSettleCheck = 1;
     static constexpr float kSettleMargin = 0.5f;
+    static constexpr float kWorldMargin = 2;
+    static constexpr float kWorldHeadroom = 60;
 
 private:
     Routine PreLoadCheckPoint(int index);
@@ -78,6 +91,7 @@ private:
     void SubscribePowerups();
     Routine ShakeCamera(float duration);
     void CollectCheckpoint(GameObject& checkpoint);
+    void ComputeWorldBounds();
     void StartOpeningMove();
     // The launcher's place in the map's first checkpoint, read from the template without building it.
     bool LauncherStart(const Template& checkpoint, Vector3& out) const;

@@ -9,6 +9,7 @@
 #include "world/Friend.h"
 #include "world/LoadObjControl.h"
 #include "world/MapController.h"
+#include "world/OffViewMarkers.h"
 #include "world/MoveBackground.h"
 #include "world/PhysicBird.h"
 #include "world/PhysicSkeletonGameobj.h"
@@ -20,6 +21,7 @@
 // One line per component type.
 void RegisterWorldComponents() {
     ComponentRegistry::Register<MapController>();
+    ComponentRegistry::Register<OffViewMarkers>();
     ComponentRegistry::Register<LoadObjControl>();
     ComponentRegistry::Register<PhysicSpriteGameobj>();
     ComponentRegistry::Register<PhysicSkeletonGameobj>();

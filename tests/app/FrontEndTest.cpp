@@ -161,10 +161,10 @@ TEST_F(FrontEndTest, ScriptedClickRunsTheButtonHandler) {
           "wait 2\n"
           "up 1500 290\n"
           "wait 2\n"
-          "screenshot " +
-              Path("clicked.png") + "\n");
+          "screenshot clicked.png\n");
     RunResult run = Zorbel("--headless --scene Samples/Showcase --script " + Quote(Path("click.txt")) +
-                           " --dump-settings " + Quote(Path("dump.json")));
+                               " --dump-settings " + Quote(Path("dump.json")),
+                           "cd " + Quote(Path("")) + " && ");
     ASSERT_EQ(run.status, 0) << run.output;
     std::ifstream dump(Path("dump.json"));
     std::stringstream text;
@@ -215,8 +215,31 @@ TEST_F(FrontEndTest, SameScriptSameFrame) {
     EXPECT_GT(changed, total / 10);
 }
 
+// A player with 30 Normal wins goes home -> PLAY -> the mode button -> PLAY and is in Hard map 1.
+TEST_F(FrontEndTest, ThirtyNormalWinsOpenHardMapOneFromTheMenus) {
+    std::filesystem::create_directories(Path("data"));
+    Write("data/settings.json", "{\"KEY_FIRST_TIME_PLAY\": 1, \"KEY_DATA_MAP\": 31}");
+    Write("hard.txt",
+          "wait 150\n"
+          "click Canvas/HomePanel/playButton\n"
+          "wait 10\n"
+          "click Canvas/SelectLevelPanel/modeButton\n"
+          "wait 10\n"
+          "click Canvas/SelectLevelPanel/playButton\n"
+          "wait 300\n");
+    RunResult run =
+        Zorbel("--headless --script " + Quote(Path("hard.txt")) + " --dump-settings " + Quote(Path("dump.json")));
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream dump(Path("dump.json"));
+    std::stringstream text;
+    text << dump.rdbuf();
+    EXPECT_NE(text.str().find("\"CURRENT_MODE\": 1"), std::string::npos) << text.str();
+    EXPECT_NE(run.output.find("Lv_Start Level=001 Mode=Hard"), std::string::npos) << run.output;
+}
+
 TEST_F(FrontEndTest, BadRunsFailWithAReason) {
     Write("bad.txt", "wait 1\nclick Showcase/Canvas/nothingHere\n");
+    Write("wait.txt", "wait 600\n");
     struct Case {
         std::string args;
         int status;
@@ -228,11 +251,48 @@ TEST_F(FrontEndTest, BadRunsFailWithAReason) {
         {"--headless --scene Samples/Showcase", 2, "needs --frames N or --script FILE"},
         {"--headless --frames x", 2, "--frames needs a count"},
         {"--headless --script " + Quote(Path("missing.txt")), 2, "cannot read script"},
+        {"--headless --map 300 --frames 10", 1, "--map 300: there is no such map"},
+        // Practice maps are negative; this one has no template.
+        {"--headless --map -999 --script " + Quote(Path("wait.txt")), 1, "Map/Map -999 cannot be loaded"},
     };
     for (const Case& c : cases) {
         RunResult run = Zorbel(c.args);
         EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << "\n" << run.output;
+    }
+}
+
+// A script's screenshots land only under the working directory, the data directory or a --script-output
+// directory; anything else is refused, fails the run and writes nothing.
+TEST_F(FrontEndTest, ScriptScreenshotsStayInsideTheAllowedDirectories) {
+    fs::create_directories(Path("cwd"));
+    fs::create_directories(Path("out"));
+    fs::create_directories(Path("data"));
+    fs::create_directory_symlink(Path(""), Path("cwd/link"));
+    const struct {
+        std::string file;   // as the script names it
+        std::string lands;  // where it would be written
+        bool allowed;
+    } cases[] = {
+        {"here.png", Path("cwd/here.png"), true},
+        {Path("data/shot.png"), Path("data/shot.png"), true},
+        {Path("out/shot.png"), Path("out/shot.png"), true},
+        {"../escape.png", Path("escape.png"), false},
+        {Path("elsewhere.png"), Path("elsewhere.png"), false},
+        {"link/linked.png", Path("linked.png"), false},
+        {"settings.json", Path("cwd/settings.json"), false},
+    };
+    std::string script = "wait 2\n";
+    for (const auto& c : cases) script += "screenshot " + c.file + "\n";
+    Write("shots.txt", script);
+    RunResult run = Zorbel("--headless --scene Samples/Showcase --script " + Quote(Path("shots.txt")) +
+                               " --script-output " + Quote(Path("out")),
+                           "cd " + Quote(Path("cwd")) + " && ");
+    EXPECT_EQ(run.status, 1) << run.output;
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs::exists(c.lands), c.allowed) << c.file;
+        EXPECT_EQ(run.output.find("screenshot " + c.file + ": ") != std::string::npos, !c.allowed)
+            << c.file << "\n" << run.output;
     }
 }
 

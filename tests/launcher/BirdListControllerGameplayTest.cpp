@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "launcher/BirdListControllerGameplay.h"
 #include "launcher/Crossbow.h"
+#include "platform/Image.h"
 #include "platform/Instantiate.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
@@ -32,30 +33,30 @@ protected:
     }
 };
 
-// One icon per animal of the map's Normal list, in order; the sloth has none; a replaced list rebuilds the
-// row.
-TEST_F(BirdListControllerGameplayTest, OneIconPerAnimalButTheSloth) {
+// One place per animal of the map's Normal list, in order; the sloth's place has no picture; a replaced list
+// rebuilds the row.
+TEST_F(BirdListControllerGameplayTest, OnePlacePerAnimalTheSlothsWithoutAPicture) {
     BirdListControllerGameplay& row = MakeRow(1);
     auto animals = Resources::Load("Map/Map 1")->ComponentField<std::vector<std::string>>("", "MapController",
                                                                                           "normalConfig.animals");
     ASSERT_TRUE(animals && !animals->empty());
-    std::erase(*animals, std::string("Slothhh"));
     EXPECT_EQ(IconNames(row), *animals);
     EXPECT_EQ(row.nextCharFrame.size(), animals->size());
 
     GameEvents::Get().onAnimalListReplaced.Push({TypeBird::Slothhh, TypeBird::Monkey, TypeBird::Slothhh, TypeBird::Panda});
     Frames(1);
-    EXPECT_EQ(IconNames(row), (std::vector<std::string>{"Monkey", "Panda"}));
-    EXPECT_EQ(row.nextCharFrame.size(), 2u);
-    // The icons keep their places in the row: the sloths leave gaps until the icons hop forward.
-    ASSERT_EQ(row.listPosition.size(), 2u);
+    EXPECT_EQ(IconNames(row), (std::vector<std::string>{"Slothhh", "Monkey", "Slothhh", "Panda"}));
+    EXPECT_EQ(row.nextCharFrame.size(), 4u);
+    EXPECT_FALSE(row.birdListInGameplay[0]->GetComponent<Image>());
+    EXPECT_TRUE(row.birdListInGameplay[1]->GetComponent<Image>());
     // Four animals pack into the row's width.
+    ASSERT_EQ(row.listPosition.size(), 4u);
     const float spacing = std::min(BirdListControllerGameplay::kIconSpacing, BirdListControllerGameplay::kMaxRowWidth / 3);
-    EXPECT_FLOAT_EQ(row.listPosition[1].x - row.listPosition[0].x, 2 * spacing);
+    EXPECT_FLOAT_EQ(row.listPosition[1].x - row.listPosition[0].x, spacing);
 
     GameEvents::Get().onAnimalAdded.Push(TypeBird::Slothhh);
     Frames(1);
-    EXPECT_TRUE(row.birdListInGameplay.empty());
+    EXPECT_EQ(IconNames(row), std::vector<std::string>{"Slothhh"});
 }
 
 TEST_F(BirdListControllerGameplayTest, HardModeShowsNoRow) {
@@ -65,11 +66,19 @@ TEST_F(BirdListControllerGameplayTest, HardModeShowsNoRow) {
     EXPECT_TRUE(row.birdListInGameplay.empty());
 }
 
-// The launcher and the row move together; at the win, the icons still waiting are each worth their points.
-TEST_F(BirdListControllerGameplayTest, TheWinCountsTheAnimalsLeft) {
+// The launcher and the row move together; at the win, the animals still waiting are each worth their
+// points, a sloth as much as any other.
+struct QueueCase {
+    std::vector<TypeBird> animals;
+    std::vector<std::string> leftAfterOneShot;
+};
+class BirdListWin : public BirdListControllerGameplayTest, public ::testing::WithParamInterface<QueueCase> {};
+
+TEST_P(BirdListWin, TheWinCountsTheAnimalsLeft) {
+    const QueueCase& queue = GetParam();
     BirdListControllerGameplay& row = MakeRow(1);
-    GameEvents::Get().onAnimalListReplaced.Push({TypeBird::Monkey, TypeBird::Hog, TypeBird::Rabbit, TypeBird::Boom});
-    Crossbow& launcher = MakeLauncher({TypeBird::Monkey, TypeBird::Hog, TypeBird::Rabbit, TypeBird::Boom});
+    GameEvents::Get().onAnimalListReplaced.Push(queue.animals);
+    Crossbow& launcher = MakeLauncher(queue.animals);
     LoadFirstAnimal(launcher);
     ASSERT_TRUE(LoadedAnimal(launcher));
     // The front icon sits in the big frame; the launcher waits for it to settle.
@@ -79,12 +88,17 @@ TEST_F(BirdListControllerGameplayTest, TheWinCountsTheAnimalsLeft) {
     Drag({0, 0}, {0, 0.1f});
     Release(pointer);
     Frames(2);
-    EXPECT_EQ(IconNames(row), (std::vector<std::string>{"Hog", "Rabbit", "Boom"}));
-    EXPECT_TRUE(gm->isChoosingAnimal);
+    EXPECT_EQ(IconNames(row), queue.leftAfterOneShot);
 
     const int before = gm->score;
     gm->WinMap();
     Seconds(3.5);
     EXPECT_EQ(gm->score - before, 3 * 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Queues, BirdListWin,
+    ::testing::Values(QueueCase{{TypeBird::Monkey, TypeBird::Hog, TypeBird::Rabbit, TypeBird::Boom}, {"Hog", "Rabbit", "Boom"}},
+                      QueueCase{{TypeBird::Slothhh, TypeBird::Slothhh, TypeBird::Monkey, TypeBird::Hog},
+                                {"Slothhh", "Monkey", "Hog"}}));
 }  // namespace

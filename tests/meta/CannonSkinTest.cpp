@@ -177,6 +177,9 @@ TEST_F(CannonSkins, SelectingRebuildsTheListAndThePreviewFollows) {
 }
 
 TEST_F(CannonSkins, BuyingNeedsTheCoinsAndAnnouncesTheSkin) {
+    // On a settings file, to see what is written at once.
+    const std::string dir = MakeTempDir();
+    Settings::SetCurrent(Settings::Open(dir));
     Open(1);
     const DataSkinCannon& coin = RowOf(U::UnlockByCoin);
     game->SetCoin(coin.valueToUnlock - 1);
@@ -188,6 +191,10 @@ TEST_F(CannonSkins, BuyingNeedsTheCoinsAndAnnouncesTheSkin) {
     Item(coin.idSkin).Buy();
     EXPECT_EQ(game->GetCoin(), 0);
     EXPECT_TRUE(game->IsCannonSkinOwned(coin.idSkin));
+    // What was paid for is on disk with the coins that paid for it.
+    const Settings onDisk = Settings::Open(dir);
+    EXPECT_EQ(onDisk.GetInt("COIN_IN_GAME", -1), 0);
+    EXPECT_TRUE(onDisk.HasKey("CANNON_KEY" + std::to_string(coin.idSkin)));
     EXPECT_EQ(Item(coin.idSkin).ShownAction(), A::kSelect);
     EXPECT_TRUE(ui->claimNewCannonSkin->gameObject().activeSelf());
     EXPECT_EQ(ui->claimNewCannonSkin->idSkin, coin.idSkin);

@@ -134,4 +134,26 @@ TEST_F(PowerupOffer, FirstShowOfAnUnlockedPowerupIsFreeThenItTakesAVideo) {
     EXPECT_EQ(powerups->GetPowerupCount(TypeOfPowerup::StrengthPotion), 2);
 }
 
+// Two powerups unlocked and never claimed: the first is taught above the dark layer, the second offers its
+// free claim in place, and each gives one.
+TEST_F(PowerupOffer, TwoNeverClaimedPowerupsAreBothClaimedFree) {
+    Open({TypeOfPowerup::StrengthPotion, TypeOfPowerup::TNT});
+    GameObject& panel = At("ClaimPowerupPanel");
+    panel.SetActive(true);
+    Frames(1);
+    for (TypeOfPowerup type : {TypeOfPowerup::StrengthPotion, TypeOfPowerup::TNT}) {
+        SCOPED_TRACE(KEnum::Name(type));
+        auto* card = At(Card(type)).GetComponent<ButtonWatchAdsClaimPowerup>();
+        ASSERT_TRUE(card->freeButton);
+        GameObject& free = card->freeButton->gameObject();
+        ASSERT_TRUE(free.activeInHierarchy());
+        Click(free);
+        EXPECT_EQ(powerups->GetPowerupCount(type), 1);
+        EXPECT_FALSE(card->inFirstClaim);
+        EXPECT_TRUE(Shown(Card(type) + "/adButton"));
+        EXPECT_FALSE(Shown(Card(type) + "/freeButton"));
+    }
+    EXPECT_FALSE(Shown("TutorialBlackPanel"));
+}
+
 }  // namespace

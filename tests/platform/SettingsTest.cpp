@@ -106,12 +106,93 @@ INSTANTIATE_TEST_SUITE_P(Files, CorruptSettings,
 
 TEST_F(StoredSettings, ForeignValuesAreSkippedWithAWarning) {
     const std::string dir = MakeTempDir();
-    Write(fs::path(dir) / "settings.json", R"({"A": 1, "B": true, "C": [1], "D": 99999999999, "E": "x"})");
+    Write(fs::path(dir) / "settings.json",
+          R"({"A": 1, "B": true, "C": [1], "D": 99999999999, "E": "x", "F": 18446744073709551615, "G": 1e300})");
     Settings s = Settings::Open(dir);
     EXPECT_EQ(s.GetInt("A"), 1);
     EXPECT_EQ(s.GetString("E"), "x");
-    EXPECT_FALSE(s.HasKey("B"));
-    EXPECT_FALSE(s.HasKey("D"));
-    EXPECT_EQ(Lines(Log::Level::Warning).size(), 3u);
+    for (const char* key : {"B", "C", "D", "F", "G"}) EXPECT_FALSE(s.HasKey(key)) << key;
+    EXPECT_EQ(Lines(Log::Level::Warning).size(), 5u);
+}
+
+// Each save keeps the version it replaces as the last good copy.
+TEST_F(StoredSettings, ASaveKeepsTheVersionItReplaces) {
+    const std::string dir = MakeTempDir();
+    const fs::path copy = fs::path(dir) / "settings.json.last-good";
+    Settings s = Settings::Open(dir);
+    s.SetInt("COIN_IN_GAME", 1);
+    ASSERT_TRUE(s.Save());
+    EXPECT_FALSE(fs::exists(copy));  // nothing was replaced yet
+    s.SetInt("COIN_IN_GAME", 2);
+    ASSERT_TRUE(s.Save());
+    EXPECT_NE(Read(copy).find("\"COIN_IN_GAME\": 1"), std::string::npos);
+    // A fresh start keeps the file it read as the copy at its first save.
+    Settings again = Settings::Open(dir);
+    again.SetInt("COIN_IN_GAME", 3);
+    ASSERT_TRUE(again.Save());
+    EXPECT_NE(Read(copy).find("\"COIN_IN_GAME\": 2"), std::string::npos);
+    EXPECT_TRUE(Lines(Log::Level::Warning).empty());
+}
+
+// A damaged or oversized file is moved aside; progress comes back from the last good copy, and only when
+// that cannot be read either does the game start from defaults (the bad copy is kept too).
+TEST_F(StoredSettings, DamageIsRepairedFromTheLastGoodCopy) {
+    const std::string huge = "{\"COIN_IN_GAME\": 5, \"PAD\": \"" + std::string(Settings::kMaxFileBytes, 'x') + "\"}";
+    const struct {
+        const char* name;
+        std::string file;
+        const char* copy;  // null: no copy on disk
+        int coins;         // after the start; -1: defaults
+        const char* aside;
+    } cases[] = {
+        {"damaged, copy good", "{\"COIN_IN_GAME\": 9, \"MU", R"({"COIN_IN_GAME": 7})", 7, "settings.json.corrupt-"},
+        {"too large, copy good", huge, R"({"COIN_IN_GAME": 7})", 7, "settings.json.too-large-"},
+        {"damaged, no copy", "\x01\x02", nullptr, -1, "settings.json.corrupt-"},
+        {"damaged, copy damaged", "[]", "{\"COIN", -1, "settings.json.corrupt-"},
+        {"too large, copy too large", huge, huge.c_str(), -1, "settings.json.too-large-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = MakeTempDir();
+        const fs::path file = fs::path(dir) / "settings.json";
+        Write(file, c.file);
+        if (c.copy) Write(fs::path(dir) / "settings.json.last-good", c.copy);
+        const size_t warningsBefore = Lines(Log::Level::Warning).size();
+        Settings s = Settings::Open(dir);
+        EXPECT_EQ(s.GetInt("COIN_IN_GAME", -1), c.coins);
+        const auto warnings = Lines(Log::Level::Warning);
+        ASSERT_EQ(warnings.size(), warningsBefore + 1);
+        EXPECT_NE(warnings.back().find(c.coins >= 0 ? "restored the last good copy" : "starting from defaults"),
+                  std::string::npos)
+            << warnings.back();
+        // Nothing is lost: every file that was there is still there under some name.
+        size_t kept = 0;
+        bool movedAside = false;
+        for (auto& e : fs::directory_iterator(dir)) {
+            const std::string text = Read(e.path());
+            kept += text == c.file || (c.copy && text == c.copy);
+            movedAside |= e.path().filename().string().rfind(c.aside, 0) == 0 && text == c.file;
+        }
+        EXPECT_TRUE(movedAside);
+        EXPECT_EQ(kept, c.copy ? 2u : 1u);
+        // The next save writes the file again, and the start after it reads it.
+        s.SetInt("SpinInGame", 1);
+        ASSERT_TRUE(s.Save());
+        EXPECT_EQ(Settings::Open(dir).GetInt("COIN_IN_GAME", -1), c.coins);
+    }
+}
+
+TEST_F(StoredSettings, SettingsPastTheLimitAreNotSaved) {
+    const std::string dir = MakeTempDir();
+    Settings s = Settings::Open(dir);
+    s.SetInt("COIN_IN_GAME", 4);
+    ASSERT_TRUE(s.Save());
+    s.SetString("HUGE", std::string(Settings::kMaxFileBytes, 'x'));
+    EXPECT_FALSE(s.Save());
+    ASSERT_EQ(Lines(Log::Level::Error).size(), 1u);
+    EXPECT_NE(Lines(Log::Level::Error)[0].find("limit"), std::string::npos);
+    Settings again = Settings::Open(dir);
+    EXPECT_EQ(again.GetInt("COIN_IN_GAME"), 4);
+    EXPECT_FALSE(again.HasKey("HUGE"));
 }
 }  // namespace

@@ -117,6 +117,38 @@ TEST_F(LaunchPowerupsTest, AProjectileReplacesTheLoadedAnimalAndConsumesItsEntry
     }
 }
 
+// The snowball bursts into the cloud on whatever it meets first in its flight, and flies on through the
+// devices of the snow layer.
+TEST_F(LaunchPowerupsTest, TheSnowballBurstsOnTheFirstThingItMeets) {
+    struct Case {
+        const char* what;
+        int layer;
+        bool bursts;
+    };
+    for (const Case& c : {Case{"piece", 8, true}, Case{"enemy or friend", 0, true}, Case{"ground", 6, true},
+                          Case{"snow layer", 11, true}, Case{"snow device", 12, false}}) {
+        SCOPED_TRACE(c.what);
+        Ground(-20);
+        PhysicSpriteGameobj& target = Target(PhysicTriggerGroup::Wood, {1e9f});
+        target.gameObject().SetLayer(c.layer);
+        Crossbow& launcher = MakeLauncher({TypeBird::Monkey, TypeBird::Hog});
+        LoadFirstAnimal(launcher);
+        Ready(target);
+        int bursts = 0;
+        auto burst = GameEvents::Get().onChillingCloudBurst.Subscribe([&](bool) { ++bursts; });
+        GameEvents::Get().onUseChillingCloud.Push(true);
+        Frames(1);
+        ASSERT_TRUE(launcher.currentAnimal);
+        Ref<GameObject> snowball(&launcher.currentAnimal->gameObject());
+        Fire();
+        // Past the target (x = 0.5) within about half a second.
+        for (int i = 0; i < 40 && snowball; ++i) Frames(1);
+        EXPECT_EQ(bursts, c.bursts ? 1 : 0);
+        EXPECT_EQ(!snowball, c.bursts);
+        ClearLevel();
+    }
+}
+
 // The potion doubles the animal's hits on wood, stone and glass (not on the other groups), and an armed
 // animal breaking through a piece keeps all its speed.
 TEST_F(LaunchPowerupsTest, ThePotionDoublesHitsAndKeepsFullSpeedThroughABreak) {

@@ -14,10 +14,14 @@
 #include "screens/ContinuePanel.h"
 #include "screens/GamePlayPanel.h"
 #include "screens/PausePanel.h"
+#include "screens/TapGuard.h"
 #include "screens/TextAddReward.h"
 #include "screens/WinPanel.h"
 #include "shell/UIManager.h"
 #include "world/Enemy.h"
+#include "world/Friend.h"
+#include "platform/Camera.h"
+#include "platform/SkeletonAnimation.h"
 #include "world/MapController.h"
 #include "world/PhysicImpulse.h"
 
@@ -42,6 +46,8 @@ protected:
     }
     // The fast-forward button, then the 15 s of game time until the out-of-animals flow.
     void FastForward() { Click("GamePlayPanel/fastForwardButton"); }
+    // A screen that has just opened ignores taps for a moment.
+    void PastTheTapGuard() { Seconds(TapGuard::kSeconds + 0.05); }
 };
 
 TEST_F(InLevelLoop, HudCountsTheCheckpointAndFillsTheScoreBarToItsStarMarkers) {
@@ -79,6 +85,34 @@ TEST_F(InLevelLoop, HudCountsTheCheckpointAndFillsTheScoreBarToItsStarMarkers) {
     m.enemies.front()->ApplyDamage(PhysicImpulse::kSawDamage);
     EXPECT_TRUE(RunUntil(
         [&] { return TextAt("GamePlayPanel/enemyCounter/count") == std::to_string(before - 1); }, 5));
+}
+
+// A defeated enemy and a freed friend fly to their own counters on the HUD; a friend of the second look
+// cheers with its own face.
+TEST_F(InLevelLoop, DefeatedEnemiesAndFreedFriendsFlyToTheirCounters) {
+    ASSERT_TRUE(Play(6));
+    Seconds(5);  // the camera's opening move is over
+    MapController& m = *map();
+    ASSERT_FALSE(m.enemies.empty());
+    ASSERT_FALSE(m.friends.empty());
+    Enemy& enemy = *m.enemies.front();
+    Friend& freed = *m.friends.front();
+    freed.variant = 1;
+    freed.ShowPiece();
+    enemy.ApplyDamage(PhysicImpulse::kSawDamage);
+    freed.ApplyDamage(PhysicImpulse::kSawDamage);
+    auto& lookB = *freed.variantB->GetComponent<SkeletonAnimation>();
+    ASSERT_TRUE(lookB.state().GetCurrent(0));
+    EXPECT_EQ(lookB.state().GetCurrent(0)->animation(), "freed");
+    Seconds(Enemy::kFlightSeconds - 0.05);
+    Camera& camera = *Camera::main();
+    for (auto [flown, counter] : {std::pair<Component*, const char*>{&enemy, "GamePlayPanel/enemyCounter"},
+                                  {&freed, "GamePlayPanel/friendCounter"}}) {
+        SCOPED_TRACE(counter);
+        const Vector2 seen = camera.WorldToScreenPoint(flown->transform().position()).xy();
+        const Vector2 target = At(counter).transform().position().xy();
+        EXPECT_LT(Vector2::Distance(seen, target), 40) << seen.x << "," << seen.y << " vs " << target.x << "," << target.y;
+    }
 }
 
 TEST_F(InLevelLoop, TheHandleSlidesTheUnlockedPowerupsInAndAClearedCheckpointTakesThemAway) {
@@ -130,6 +164,33 @@ TEST_F(InLevelLoop, AWinPaysOneHundredPerNewStarThroughTheFlyingTextThenNextLoad
     EXPECT_EQ(TextAt("WinPanel/ButtonCoin/coinText"), std::to_string(100 * stars));
     EXPECT_EQ(game().currentMap, 2);
     EXPECT_TRUE(RunUntil([&] { return Open("GamePlayPanel") && map() && map()->mapId == 2; }, 30));
+}
+
+// The win screen's coin counter shows the player's coins all the while it is up, the paid reward included.
+TEST_F(InLevelLoop, TheWinScreensCoinCounterShowsThePlayersCoins) {
+    game().SetCoin(450);
+    ASSERT_TRUE(Play(1));
+    ClearCheckpoint();
+    ASSERT_TRUE(RunUntil([&] { return Open("WinPanel"); }, 30));
+    EXPECT_EQ(TextAt("WinPanel/ButtonCoin/coinText"), "450");
+    ASSERT_TRUE(RunUntil([&] { return Open("WinPanel/window/buttonsGroup"); }, 30));
+    EXPECT_EQ(TextAt("WinPanel/ButtonCoin/coinText"), "450");
+    const int stars = win().Stars();
+    Click("WinPanel/window/buttonsGroup/nextButton");
+    // The reward counts in on the counter, never past the new balance; the screen closes as it lands.
+    int shown = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!Open("WinPanel")) return true;
+            const int now = std::stoi(TextAt("WinPanel/ButtonCoin/coinText"));
+            EXPECT_GE(now, shown);
+            shown = now;
+            return false;
+        },
+        6));
+    EXPECT_GT(shown, 450);
+    EXPECT_EQ(game().GetCoin(), 450 + 100 * stars);
+    EXPECT_EQ(TextAt("WinPanel/ButtonCoin/coinText"), std::to_string(450 + 100 * stars));
 }
 
 TEST_F(InLevelLoop, AReplayWithoutABetterResultPaysNothingUnlessTheVideoIsWatched) {
@@ -189,6 +250,7 @@ TEST_F(InLevelLoop, OutOfAnimalsTheChooserOffersOneAnimalOnceThenTheMapIsLost) {
     Seconds(1);
     EXPECT_EQ(TextAt("ContinuePanelVer2/window/countdown/textCountDown"), "6");
     EXPECT_TRUE(Open("ContinuePanelVer2/window/buttonX"));
+    PastTheTapGuard();
 
     // Too few coins: refused, the shop is offered, the countdown goes on.
     Click("ContinuePanelVer2/window/gorillaOffer/offerButton");
@@ -214,6 +276,7 @@ TEST_F(InLevelLoop, OutOfAnimalsTheChooserOffersOneAnimalOnceThenTheMapIsLost) {
     EXPECT_EQ(game().GetLastLevelFail(), 1);
     EXPECT_EQ(game().GetLastAnimalNotUseSkill(), static_cast<int>(TypeBird::Gorillaaa));
 
+    PastTheTapGuard();
     Click("LosePanel/window/homeButton");
     EXPECT_FALSE(Open("LosePanel"));
     EXPECT_FALSE(Open("GamePlayPanel"));
@@ -240,6 +303,7 @@ TEST_F(InLevelLoop, OutOfAnimalsWithoutTheChooserOffersCoinsThenAVideoThenLoses)
     EXPECT_FALSE(Open("ContinuePanel/window/adVariantDecor"));
     EXPECT_EQ(TextAt("ContinuePanel/window/coinButton/priceText"), "1000");
     game().SetCoin(1000);
+    PastTheTapGuard();
     Click("ContinuePanel/window/coinButton");
     EXPECT_FALSE(Open("ContinuePanel"));
     EXPECT_EQ(game().GetCoin(), 0);
@@ -251,6 +315,7 @@ TEST_F(InLevelLoop, OutOfAnimalsWithoutTheChooserOffersCoinsThenAVideoThenLoses)
     EXPECT_FALSE(Open("ContinuePanel/window/coinButton"));
     EXPECT_TRUE(Open("ContinuePanel/window/adVariantDecor"));
     fakes.ads->rewardedAvailable = true;
+    PastTheTapGuard();
     Click("ContinuePanel/window/adButton");
     EXPECT_TRUE(Open("ContinuePanel"));  // not before the reward
     fakes.ads->Push(AdEventKind::RewardedRewarded);
@@ -276,6 +341,54 @@ TEST_F(InLevelLoop, ACountdownRunOutShowsTheLoseScreen) {
     Seconds(0.2);
     EXPECT_FALSE(Open("ContinuePanel"));
     EXPECT_TRUE(Open("LosePanel"));
+}
+
+// A screen that opens by itself (the continue offer as the animals run out, the lose screen as its
+// countdown ends) ignores taps for half a second: a tap meant for what stood there is no choice on it.
+TEST_F(InLevelLoop, AJustOpenedEndScreenIgnoresTapsForHalfASecond) {
+    struct EndScreen {
+        const char* panel;
+        const char* button;
+        void (*open)(UIManager&);
+    };
+    const EndScreen screens[] = {
+        {"LosePanel", "LosePanel/window/homeButton", [](UIManager& u) { u.ShowLose(); }},
+        {"ContinuePanel", "ContinuePanel/window/coinButton", [](UIManager& u) { u.ShowContinue(true); }},
+        {"ContinuePanelVer2", "ContinuePanelVer2/window/gorillaOffer/offerButton",
+         [](UIManager& u) { u.SetActiveContinueVer2(true); }},
+    };
+    for (const EndScreen& screen : screens) {
+        SCOPED_TRACE(screen.panel);
+        ASSERT_TRUE(Play(1));
+        game().SetCoin(5000);
+        screen.open(*ui);
+        Frames(1);
+        ASSERT_TRUE(Open(screen.panel));
+        Click(screen.button);
+        Seconds(TapGuard::kSeconds - 0.1);
+        Click(screen.button);
+        EXPECT_TRUE(Open(screen.panel));
+        EXPECT_EQ(game().GetCoin(), 5000);
+        Seconds(0.15);
+        Click(screen.button);
+        EXPECT_FALSE(Open(screen.panel));
+        if (Open("ShopPanel")) Click("ShopPanel/closeButton");
+        if (Open("QuestPanel")) At("QuestPanel").SetActive(false);
+        ui->SetActiveHome(false);
+    }
+}
+
+// The continue countdown runs out under a finger about to buy: the lose screen takes that tap as nothing.
+TEST_F(InLevelLoop, ATapAsTheCountdownEndsDoesNotLeaveTheMap) {
+    game().SetCanSelectCharIfLose(0);
+    ASSERT_TRUE(Play(1));
+    ASSERT_TRUE(RunOutOfAnimals());
+    FastForward();
+    ASSERT_TRUE(RunUntil([&] { return Open("ContinuePanel"); }, 16.0 / 5));
+    ASSERT_TRUE(RunUntil([&] { return Open("LosePanel"); }, 10));
+    Click("LosePanel/window/homeButton");
+    EXPECT_TRUE(Open("LosePanel"));
+    EXPECT_FALSE(Open("HomePanel"));
 }
 
 TEST_F(InLevelLoop, PauseStopsTheClockAndResumeGivesTheLauncherItsInputBack) {

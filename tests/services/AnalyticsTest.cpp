@@ -44,7 +44,7 @@ TEST_F(Analytics, EventsCarryTheirParametersInOrder) {
         {"start of map 10", [&] { a.LogLevelStart(10); }, {"Lv_Start Level=010 Mode=Normal", "Lv_Start_10 Mode=Normal"}},
         {"start of map 11", [&] { a.LogLevelStart(11); }, {"Lv_Start Level=011 Mode=Normal"}},
         {"a practice map", [&] { a.LogLevelStart(-1); }, {"Lv_Start Level=00-1 Mode=Normal", "Lv_Start_-1 Mode=Normal"}},
-        {"an animal", [&] { a.LogInfoAnimal(5, TypeBird::Rabbit, 2, 37, true); },
+        {"an animal", [&] { a.LogInfoAnimal(5, "Rabbit", 2, 37, true); },
          {"InfoAnimal Level=005 TypeAnimal=Rabbit IndexAnimal=002 AngleRelease=037 UseSkill=true Mode=Normal"}},
         {"a win", [&] { a.LogLevelWin(12, 3); }, {"Lv_Win Level=012 Star=003"}},
         {"a loss", [&] { a.LogLevelFail(12, 0); }, {"Lv_Fail Level=012 Star=000"}},
@@ -118,7 +118,7 @@ std::map<std::string, std::string> FullRemoteSet() {
             {"TIME_PAUSE_SHOW_ADS", "30"},
             {"LEVEL_RATE", ",5,10,"},
             {"DEVICE_CHEAT", "abc"},
-            {"MAX_MAP_CAN_PLAY_OFFLINE", "4294967297"}};  // cut to 32 bits: 1
+            {"MAX_MAP_CAN_PLAY_OFFLINE", "4"}};
 }
 
 TEST_F(Analytics, RemoteValuesApplyInOrderAndStopAtTheFirstGap) {
@@ -168,8 +168,74 @@ TEST_F(Analytics, AFullSetLandsInTheStoredSettings) {
     EXPECT_EQ(ConfigParams::Get().hoursToRateAgain.GetValue(), 24);
     EXPECT_EQ(ConfigParams::Get().levelRate.GetValue(), ",5,10,");
     EXPECT_EQ(s.GetString("DEVICE_CHEAT"), "abc");
-    EXPECT_EQ(s.GetInt("MAX_MAP_CAN_PLAY_OFFLINE"), 1);
+    EXPECT_EQ(s.GetInt("MAX_MAP_CAN_PLAY_OFFLINE"), 4);
     EXPECT_EQ(Lines(Log::Level::Info).back(), "Log complete");
+}
+
+// A value outside its key's range is refused with a warning: the stored value stays and the keys after it
+// still apply. Integers are checked before any narrowing, floats for NaN and infinities, texts for size.
+TEST_F(Analytics, RemoteValuesOutsideTheirRangeKeepTheStoredOne) {
+    enum Form { Int, Float, Text };
+    const std::string longText(16385, 'x');
+    const struct {
+        const char* key;
+        Form form;
+        std::string value;
+        bool refused;
+    } cases[] = {
+        {"TIME_FREE_SPIN", Int, "-1", true},
+        {"TIME_FREE_SPIN", Int, "8761", true},
+        {"TIME_FREE_SPIN", Int, "0", false},
+        {"HOURS_TO_RATE_AGAIN", Int, "2147483647", true},
+        {"MAX_MAP_CAN_PLAY_OFFLINE", Int, "4294967297", true},  // would wrap to 1 in 32 bits
+        {"MAX_MAP_CAN_PLAY_OFFLINE", Int, "-9223372036854775808", true},
+        {"MAX_MAP_CAN_PLAY_OFFLINE", Int, "99999999999999999999", true},  // past 64 bits
+        {"SHOW_BANNER_INGAME", Int, "2", true},
+        {"GDPR_GOOGLE", Int, "2000000", false},
+        {"GDPR_GOOGLE", Int, "10000000", true},
+        {"TIME_SCALE_IN_GAMEPLAY", Float, "nan", true},
+        {"TIME_SCALE_IN_GAMEPLAY", Float, "inf", true},
+        {"TIME_SCALE_IN_GAMEPLAY", Float, "-inf", true},
+        {"TIME_SCALE_IN_GAMEPLAY", Float, "1e30", true},
+        {"TIME_SCALE_IN_GAMEPLAY", Float, "1e400", true},  // past double
+        {"TIME_SCALE_IN_GAMEPLAY", Float, "-1", true},
+        {"TIME_SCALE_IN_GAMEPLAY", Float, "0", true},
+        {"TIME_SCALE_IN_GAMEPLAY", Float, "10", false},
+        {"ROTATE_INPUT", Float, "-7", true},
+        {"DEVICE_CHEAT", Text, longText, true},
+        {"DEVICE_CHEAT", Text, longText.substr(1), false},
+    };
+    AnalyticsManager& a = Started();
+    int loaded = 0;
+    a.onRemoteConfigLoaded = [&loaded] { ++loaded; };
+    Settings& s = Settings::Current();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value.substr(0, 30));
+        s.DeleteAll();
+        // What an earlier fetch left.
+        if (c.form == Int) s.SetInt(c.key, 3);
+        if (c.form == Float) s.SetFloat(c.key, 1.5f);
+        if (c.form == Text) s.SetString(c.key, "earlier");
+        auto values = FullRemoteSet();
+        values[c.key] = c.value;
+        const size_t warningsBefore = Lines(Log::Level::Warning).size();
+        const int loadedBefore = loaded;
+        EXPECT_EQ(a.ApplyRemoteValues(values), c.refused ? 22 : 23);
+        EXPECT_EQ(loaded - loadedBefore, 1);
+        EXPECT_EQ(s.GetInt("MAX_MAP_CAN_PLAY_OFFLINE") == 4, std::string(c.key) != "MAX_MAP_CAN_PLAY_OFFLINE" || !c.refused);
+        const auto warnings = Lines(Log::Level::Warning);
+        ASSERT_EQ(warnings.size(), warningsBefore + (c.refused ? 1 : 0));
+        if (c.refused) {
+            EXPECT_NE(warnings.back().find(c.key), std::string::npos);
+            if (c.form == Int) EXPECT_EQ(s.GetInt(c.key), 3);
+            if (c.form == Float) EXPECT_FLOAT_EQ(s.GetFloat(c.key), 1.5f);
+            if (c.form == Text) EXPECT_EQ(s.GetString(c.key), "earlier");
+        } else {
+            if (c.form == Int) EXPECT_EQ(s.GetInt(c.key), std::stoi(c.value));
+            if (c.form == Float) EXPECT_FLOAT_EQ(s.GetFloat(c.key), std::stof(c.value));
+            if (c.form == Text) EXPECT_EQ(s.GetString(c.key), c.value);
+        }
+    }
 }
 
 TEST_F(Analytics, TheStartFetchesAndAppliesTheRemoteFile) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "MenuFixture.h"
 #include "ServicesFixture.h"
 #include "core/GameManager.h"
 #include "platform/Button.h"
@@ -91,5 +92,27 @@ TEST_F(CheatPanel, TheButtonCopiesTheDeviceIdentifier) {
     cheat.button->onClick.Invoke();
     EXPECT_EQ(Clipboard::Get(), Device::UniqueIdentifier());
 }
+
+// The game's canvas holds the panel: it shows on a device the remote list names, and on no other.
+struct CheatList {
+    const char* name;
+    bool listThisDevice;
+    const char* others;
+};
+class CheatPanelInTheGame : public MenuFixture, public ::testing::WithParamInterface<CheatList> {};
+
+TEST_P(CheatPanelInTheGame, ShowsOnlyOnAListedDevice) {
+    const CheatList& c = GetParam();
+    CheatGame::SetDeviceCheat(std::string(c.others) + (c.listThisDevice ? ", " + Device::UniqueIdentifier() : ""));
+    StartGame();
+    ASSERT_EQ(At("CheatGame/panel").activeSelf(), c.listThisDevice);
+    if (!c.listThisDevice) return;
+    At("CheatGame/panel/normalInput").GetComponent<InputField>()->onSubmit.Invoke("31");
+    EXPECT_EQ(GameManager::Instance()->GetMapNormal(), 31);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, CheatPanelInTheGame,
+                         ::testing::Values(CheatList{"listed", true, "other-id"}, CheatList{"not listed", false, "other-id"},
+                                           CheatList{"empty", false, ""}));
 
 }  // namespace

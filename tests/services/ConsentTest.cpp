@@ -33,6 +33,7 @@ TEST_F(Consent, TheDigitsChooseTheAnswerWhenTheServiceCannotTell) {
         ConsentStatus status, afterForm;
         bool answer;
         int forms;
+        bool given = true;  // the player's yes or no, once obtained
     } cases[] = {
         {"update fails, units digit 1", 1, Failure::Update, ConsentStatus::Required, {}, true, 0},
         {"update fails, default", 1000000, Failure::Update, ConsentStatus::Required, {}, false, 0},
@@ -44,6 +45,9 @@ TEST_F(Consent, TheDigitsChooseTheAnswerWhenTheServiceCannotTell) {
         {"dismissed undecided, default", 1000000, Failure::None, ConsentStatus::Required, ConsentStatus::Required,
          false, 1},
         {"answered in the form", 1000000, Failure::None, ConsentStatus::Required, ConsentStatus::Obtained, true, 1},
+        {"refused in the form", 1001111, Failure::None, ConsentStatus::Required, ConsentStatus::Obtained, false, 1,
+         false},
+        {"refused before", 1001111, Failure::None, ConsentStatus::Obtained, {}, false, 0, false},
         {"not required", 1000000, Failure::None, ConsentStatus::NotRequired, {}, true, 0},
         {"already obtained", 1000000, Failure::None, ConsentStatus::Obtained, {}, true, 0},
         {"unknown, thousands digit 1", 1001000, Failure::None, ConsentStatus::Unknown, {}, true, 0},
@@ -56,6 +60,7 @@ TEST_F(Consent, TheDigitsChooseTheAnswerWhenTheServiceCannotTell) {
         ConsentManager::SetGDPR_GOOGLE(c.setting);
         FakeConsent& service = *fakes.consent;
         service.status = c.status;
+        service.given = c.given;
         service.updateError = c.failure == Failure::Update ? std::optional<std::string>("offline") : std::nullopt;
         service.formError = c.failure == Failure::FormLoad ? std::optional<std::string>("no form") : std::nullopt;
         dismissError = c.failure == Failure::FormShow ? std::optional<std::string>("cannot show") : std::nullopt;

@@ -133,9 +133,38 @@ TEST_F(LocalServices, TheConsentFormKeepsThePlayersAnswer) {
     consent->GetComponent<Button>()->onClick.Invoke();
     EXPECT_TRUE(dismissed);
     EXPECT_EQ(service.Status(), ConsentStatus::Obtained);
+    EXPECT_FALSE(service.ConsentGiven());
     Frames(1);
     EXPECT_FALSE(scene().Find("ConsentForm"));
     EXPECT_EQ(LocalConsentService(dir, {true, "", ""}).Status(), ConsentStatus::Obtained);
+    EXPECT_FALSE(LocalConsentService(dir, {true, "", ""}).ConsentGiven());
+}
+
+// A consent file that is not the service's own answer (members of another type included) means the player
+// is asked again, with a warning; it never stops the start.
+TEST_F(LocalServices, AConsentFileThatIsNoAnswerAsksAgain) {
+    const struct {
+        const char* text;
+        bool answer;
+    } cases[] = {
+        {R"({"answered": true, "personalisedAds": false})", true},
+        {R"({"answered": true})", true},
+        {R"({"answered": "yes"})", false},
+        {R"({"answered": true, "personalisedAds": "no"})", false},
+        {R"({"answered": 1})", false},
+        {R"([true])", false},
+        {R"({"answered")", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string dir = MakeTempDir();
+        std::ofstream(dir + "/" + LocalConsentService::kFileName) << c.text;
+        const size_t warnings = Lines(Log::Level::Warning).size();
+        LocalConsentService service(dir, {true, "", ""});
+        service.Update({}, nullptr);
+        EXPECT_EQ(service.Status(), c.answer ? ConsentStatus::Obtained : ConsentStatus::Required);
+        EXPECT_EQ(Lines(Log::Level::Warning).size(), warnings + (c.answer ? 0 : 1));
+    }
 }
 
 TEST_F(LocalServices, NotificationsAreKeptInTheirFile) {
@@ -147,12 +176,25 @@ TEST_F(LocalServices, NotificationsAreKeptInTheirFile) {
     n.body = "Come back";
     n.deliveryTime = DateTime::FromParts(2024, 6, 2, 8, 0, 0, DateTimeKind::Local);
     notifications.Schedule(n);
+    n.badgeNumber = 2;
+    notifications.Schedule(n);
     auto file = nlohmann::json::parse(ReadFile(notifications.filePath()));
     EXPECT_EQ(file["channels"][0]["id"], "Reminder");
     EXPECT_EQ(file["scheduled"][0]["deliveryTime"], "2024-06-02 08:00:00");
+    // Still scheduled after a restart, as on a phone.
+    const std::vector<LocalNotification> kept = LocalNotifications(dir).Pending();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].body, "Come back");
+    EXPECT_EQ(kept[0].deliveryTime, n.deliveryTime);
+    EXPECT_EQ(kept[1].badgeNumber, 2);
     notifications.CancelAll();
     file = nlohmann::json::parse(ReadFile(notifications.filePath()));
     EXPECT_TRUE(file["scheduled"].empty());
+    // A file that is not the service's own is reported and the list starts empty.
+    std::ofstream(notifications.filePath()) << R"({"channels": [], "scheduled": [{"deliveryTime": "2024-13-40 08:00:00"}]})";
+    EXPECT_TRUE(LocalNotifications(dir).Pending().empty());
+    ASSERT_EQ(Lines(Log::Level::Warning).size(), 1u);
+    EXPECT_NE(Lines(Log::Level::Warning)[0].find("notifications.json"), std::string::npos);
 }
 
 TEST_F(LocalServices, AMissingRemoteFileFailsTheFetch) {

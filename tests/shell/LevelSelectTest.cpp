@@ -232,21 +232,29 @@ TEST_F(LevelSelect, LevelButtonsStartOnlyReachedLevelsWhileTheGateAllows) {
 
 TEST_F(LevelSelect, PanelButtons) {
     Open(4);
-    Click("SelectLevelPanel/modeButton");
-    EXPECT_EQ(notices, std::vector<std::string>{"Coming soon!"});
     Click("SelectLevelPanel/backButton");
     EXPECT_FALSE(panel->gameObject().activeSelf());
     EXPECT_TRUE(At("HomePanel").activeSelf());
 
-    // The older panel: back home, and Hard mode not open yet.
+    // The older panel: back home, or a mode chosen and the list opened in it.
     GameObject& older = At("SelectLevelPanel1");
     older.SetActive(true);
     Frames(1);
-    Click("SelectLevelPanel1/buttonHard");
-    EXPECT_EQ(notices, (std::vector<std::string>{"Coming soon!", "Coming soon!"}));
     Click("SelectLevelPanel1/buttonBackToMainPanel");
     EXPECT_FALSE(older.activeSelf());
     EXPECT_TRUE(At("HomePanel").activeSelf());
+    for (const char* choice : {"buttonHard", "buttonNormal"}) {
+        SCOPED_TRACE(choice);
+        At("HomePanel").SetActive(false);
+        older.SetActive(true);
+        Frames(1);
+        Click(std::string("SelectLevelPanel1/") + choice);
+        EXPECT_EQ(Settings::Current().GetInt("CURRENT_MODE", -1), std::string(choice) == "buttonHard" ? 1 : 0);
+        EXPECT_FALSE(older.activeSelf());
+        EXPECT_TRUE(panel->gameObject().activeSelf());
+        Click("SelectLevelPanel/backButton");
+    }
+    EXPECT_TRUE(notices.empty());
 
     Click("HomePanel/playButton");
     Click("SelectLevelPanel/playButton");  // the highest reached level
@@ -254,6 +262,78 @@ TEST_F(LevelSelect, PanelButtons) {
     EXPECT_FALSE(panel->gameObject().activeSelf());
     EXPECT_TRUE(At("LoadingPanel").activeSelf());
 }
+
+TEST_F(LevelSelect, TheModeButtonSwitchesTheListItsProgressAndItsStars) {
+    Settings& store = Settings::Current();
+    store.SetInt("KEY_DATA_STAR_IN_MAP25", 3);
+    store.SetInt("KEY_DATA_STAR_IN_MAP_HARD1", 1);
+    store.SetInt("KEY_DATA_MAP_HARD", 2);
+    Open(31);
+    auto label = [&] { return At("SelectLevelPanel/modeButton/label").GetComponent<Text>()->text(); };
+    auto lit = [&](int level) {
+        int n = 0;
+        for (auto& star : Button(level).stars) n += star->litImage->enabled() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(label(), "HARD");
+    EXPECT_EQ(lit(25), 3);
+    EXPECT_TRUE(Button(31).currentMark->activeSelf());
+
+    Click("SelectLevelPanel/modeButton");
+    EXPECT_EQ(store.GetInt("CURRENT_MODE", -1), 1);
+    EXPECT_EQ(label(), "NORMAL");
+    EXPECT_EQ(list->startIndex, 0);
+    EXPECT_EQ(lit(1), 1);
+    EXPECT_TRUE(Button(2).currentMark->activeSelf());
+    EXPECT_TRUE(Button(3).lockedMark->activeSelf());
+
+    Click("SelectLevelPanel/modeButton");
+    EXPECT_EQ(store.GetInt("CURRENT_MODE", -1), 0);
+    EXPECT_EQ(label(), "HARD");
+    EXPECT_EQ(lit(25), 3);
+    EXPECT_TRUE(notices.empty());
+
+    // With the mode choice switched off remotely the list stays Normal.
+    store.SetInt("ACTIVE_MODE", 0);
+    Click("SelectLevelPanel/modeButton");
+    EXPECT_EQ(notices, std::vector<std::string>{"Coming soon!"});
+    EXPECT_EQ(label(), "HARD");
+}
+
+// Hard maps open in groups of 15, each two groups behind the Normal progress, and all of them once the last
+// Normal map is reached; the level button and the play button keep to it alike.
+struct HardGate {
+    int normalReached, hardMap;
+    const char* notice;  // "" when the map starts
+};
+class LevelSelectHardGate : public LevelSelect, public ::testing::WithParamInterface<HardGate> {};
+
+TEST_P(LevelSelectHardGate, LevelAndPlayButtonsStartAHardMapOnlyPastItsGroup) {
+    const HardGate gate = GetParam();
+    Settings::Current().SetInt("KEY_DATA_MAP_HARD", gate.hardMap);
+    Open(gate.normalReached);
+    Click("SelectLevelPanel/modeButton");
+    const std::vector<std::string> refused =
+        *gate.notice ? std::vector<std::string>{gate.notice} : std::vector<std::string>{};
+    for (bool playButton : {false, true}) {
+        SCOPED_TRACE(playButton ? "play button" : "level button");
+        notices.clear();
+        Click(playButton ? At("SelectLevelPanel/playButton") : Button(gate.hardMap).gameObject());
+        EXPECT_EQ(notices, refused);
+        EXPECT_EQ(panel->gameObject().activeSelf(), !refused.empty());
+        if (refused.empty()) {
+            EXPECT_EQ(GameManager::Instance()->currentMap, gate.hardMap);
+            EXPECT_EQ(GameManager::Instance()->GetCurrentMode(), Mode::Hard);
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, LevelSelectHardGate,
+                         ::testing::Values(HardGate{30, 1, "Require pass map 30 Normal"}, HardGate{31, 1, ""},
+                                           HardGate{31, 15, ""}, HardGate{31, 16, "Require pass map 45 Normal"},
+                                           HardGate{46, 16, ""}, HardGate{200, 199, "Require pass map 215 Normal"},
+                                           HardGate{215, 199, ""}));
 
 TEST_F(LevelSelect, PoppingALitStar) {
     Settings::Current().SetInt("KEY_DATA_STAR_IN_MAP1", 1);

@@ -7,6 +7,8 @@
 #include "platform/Settings.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "platform/SkeletonGraphic.h"
+#include "shell/ComicPanel.h"
 #include "shell/LoadingPanel.h"
 #include "shell/ShellStart.h"
 #include "shell/UIManager.h"
@@ -63,6 +65,9 @@ TEST_F(Shell, FirstStartTellsTheStoryThenStartsMapOne) {
     EXPECT_FALSE(Has(AnalyticsEvents(), "LogTrackComic2"));
     Seconds(0.2);
     EXPECT_TRUE(Has(AnalyticsEvents(), "LogTrackComic2"));
+    // The first page has moved up to its place, clear of the second.
+    const ComicPanel& story = *comic->GetComponent<ComicPanel>();
+    EXPECT_NEAR(story.pages[0]->transform().position().y, story.page1Target->transform().position().y, 1);
     GameObject* page3 = scene().Find("Canvas/ComicPanel/page3");
     ASSERT_NE(page3, nullptr);
     EXPECT_FALSE(page3->activeSelf());

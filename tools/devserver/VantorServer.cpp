@@ -76,9 +76,31 @@ bool VantorServer::LoadGatewayAnswer(const std::string& path, std::string* error
     return true;
 }
 
+namespace {
+// The envelope's message id; empty for a body that has none (the id is then not used to drop repeats).
+std::string MessageIdOf(const nlohmann::json& envelope) {
+    if (!envelope.is_object()) return {};
+    auto id = envelope.find("messageId");
+    return id != envelope.end() && id->is_string() ? id->get<std::string>() : std::string();
+}
+}  // namespace
+
 void VantorServer::RecordTo(const std::string& jsonLinesPath) {
+    std::ifstream in(jsonLinesPath);
+    std::set<std::string> ids;
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_object() && j.contains("record"))
+            if (std::string id = MessageIdOf(j["record"]); !id.empty()) ids.insert(std::move(id));
+    }
     std::lock_guard guard(mutex_);
     recordPath_ = jsonLinesPath;
+    storedIds_.merge(ids);
+}
+
+void VantorServer::DelayEveryAnswer(int ms) {
+    std::lock_guard guard(mutex_);
+    delayMs_ = ms;
 }
 
 void VantorServer::FaultNext(int count, Fault fault) {
@@ -102,8 +124,15 @@ std::vector<VantorServer::Request> VantorServer::AcknowledgedRecords() const {
     std::lock_guard guard(mutex_);
     std::vector<Request> out;
     for (const Request& r : requests_)
-        if (r.answered && r.path != kGatewayPath) out.push_back(r);
+        if (r.stored) out.push_back(r);
     return out;
+}
+
+size_t VantorServer::RepeatCount() const {
+    std::lock_guard guard(mutex_);
+    size_t n = 0;
+    for (const Request& r : requests_) n += r.repeat ? 1 : 0;
+    return n;
 }
 
 size_t VantorServer::RequestCount() const {
@@ -145,22 +174,26 @@ void VantorServer::Handle(const void* request, void* response) {
     bool faulty;
     std::string answer;
     int status = 200;
-    std::string recordPath;
+    int delay = 0;
     {
         std::lock_guard guard(mutex_);
         faulty = PickFault(fault);
+        delay = delayMs_;
         if (req.path == kGatewayPath) {
             answer = gatewayAnswer_;
             status = gatewayStatus_;
         } else {
             answer = "SS";
-            recordPath = recordPath_;
         }
     }
-    if (faulty && fault.delayMs > 0) Delay(fault.delayMs);
-    if (faulty && (fault.status || fault.drop || fault.garbage)) {
+    if (faulty) delay += fault.delayMs;
+    if (delay > 0) Delay(delay);
+    const bool record = req.path != kGatewayPath && status == 200;
+    const bool refused = faulty && (fault.status || fault.drop || fault.garbage);
+    if (record && !refused) Store(req.path, req.body, seen);
+    if (refused || (faulty && fault.lostAck)) {
         seen.answered = false;
-        if (fault.drop) {
+        if (fault.drop || fault.lostAck) {
             // Headers promise a body that never comes: the client sees the connection break.
             res.set_content_provider(64, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
         } else if (fault.status) {
@@ -172,19 +205,26 @@ void VantorServer::Handle(const void* request, void* response) {
     } else {
         res.status = status;
         res.set_content(answer, answer == "SS" ? "text/plain" : "application/json");
-        if (!recordPath.empty() && status == 200) {
-            nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
-            nlohmann::json line = {
-                {"time", std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count()},
-                {"path", req.path},
-                {"record", body.is_discarded() ? nlohmann::json(req.body) : body}};
-            std::lock_guard guard(mutex_);
-            std::ofstream(recordPath, std::ios::app) << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-                                                     << "\n";
-        }
     }
     std::lock_guard guard(mutex_);
     requests_.push_back(std::move(seen));
+}
+
+void VantorServer::Store(const std::string& path, const std::string& body, Request& seen) {
+    const nlohmann::json envelope = nlohmann::json::parse(body, nullptr, false);
+    const std::string id = MessageIdOf(envelope);
+    std::lock_guard guard(mutex_);
+    if (!id.empty() && !storedIds_.insert(id).second) {
+        seen.repeat = true;
+        return;
+    }
+    seen.stored = true;
+    if (recordPath_.empty()) return;
+    const nlohmann::json line = {
+        {"time", std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                     .count()},
+        {"path", path},
+        {"record", envelope.is_discarded() ? nlohmann::json(body) : envelope}};
+    std::ofstream(recordPath_, std::ios::app) << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                                              << "\n";
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,9 +17,11 @@ class Server;
 
 // A local stand-in for the publisher's two services, on the loopback address: the configuration
 // gateway answers its one path with a JSON answer, the data warehouse takes a record at any other POST
-// path and answers "SS". Every request is kept (and each warehouse record can be appended to a JSON-lines
-// file). On demand it misbehaves: a chosen status, a delay, a dropped connection or a garbage body, for
-// the next requests or at random with a given probability. Used by tools/devserver and by the tests.
+// path and answers "SS". A record whose envelope's "messageId" was stored before is acknowledged and
+// dropped (its earlier acknowledgement was lost), so each record is stored once. Every request is kept
+// (and each stored record can be appended to a JSON-lines file). On demand it misbehaves: a chosen
+// status, a delay, a dropped connection before or after storing the record, or a garbage body, for the
+// next requests or at random with a given probability. Used by tools/devserver and by the tests.
 class VantorServer {
 public:
     struct Request {
@@ -28,6 +31,10 @@ public:
         std::string body;
         // Whether the client saw a proper answer (false for a fault).
         bool answered = true;
+        // Whether the warehouse kept the record (a proper answer, or an acknowledgement lost after it).
+        bool stored = false;
+        // A record whose message id was stored before: acknowledged, not stored again.
+        bool repeat = false;
     };
 
     struct Fault {
@@ -35,6 +42,7 @@ public:
         int delayMs = 0;       // wait this long before answering (the other fields still apply)
         bool drop = false;     // break the connection before the body
         bool garbage = false;  // answer 200 with a body that is neither JSON nor "SS"
+        bool lostAck = false;  // store the record, then break the connection before the acknowledgement
     };
 
     VantorServer();
@@ -53,17 +61,23 @@ public:
     void SetGatewayAnswer(std::string json, int status = 200);
     // Reads the gateway's answer from a JSON file; false when it cannot be read or is not JSON.
     bool LoadGatewayAnswer(const std::string& path, std::string* error = nullptr);
-    // Appends each warehouse record as one JSON line: {"time": epoch ms, "path", "record"}.
+    // Appends each stored warehouse record as one JSON line: {"time": epoch ms, "path", "record"}. The
+    // message ids of the lines already in the file count as stored, so a restarted server still drops
+    // repeats.
     void RecordTo(const std::string& jsonLinesPath);
 
+    // Every answer waits this long first (0: none), as on a slow network.
+    void DelayEveryAnswer(int ms);
     // The next `count` requests get this fault.
     void FaultNext(int count, Fault fault);
     // From now on each request gets one of the faults, picked evenly, with this probability (0 stops).
     void FaultRandomly(double probability, std::vector<Fault> faults, uint32_t seed);
 
     std::vector<Request> Requests() const;
-    // Warehouse records that were acknowledged with "SS".
+    // Warehouse records that were stored (each message id once), in arrival order.
     std::vector<Request> AcknowledgedRecords() const;
+    // Records dropped as repeats of a stored message id.
+    size_t RepeatCount() const;
     size_t RequestCount() const;
     void ClearRequests();
 
@@ -71,6 +85,8 @@ public:
 
 private:
     void Handle(const void* request, void* response);
+    // Keeps a warehouse record unless its message id was stored before (then marks it a repeat).
+    void Store(const std::string& path, const std::string& body, Request& seen);
     bool PickFault(Fault& fault);
     // Sleeps, but wakes at once when the server stops.
     void Delay(int ms);
@@ -84,9 +100,11 @@ private:
     std::string gatewayAnswer_ = R"({"runningABTesting":null,"configs":[]})";
     int gatewayStatus_ = 200;
     std::string recordPath_;
+    std::set<std::string> storedIds_;
     std::vector<Request> requests_;
     std::vector<Fault> nextFaults_;
     double faultProbability_ = 0;
+    int delayMs_ = 0;
     std::vector<Fault> randomFaults_;
     std::mt19937 random_;
 };

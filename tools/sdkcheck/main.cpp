@@ -1,9 +1,5 @@
 // sdkcheck: sends records of every warehouse kind through the SDK's real sender to a publisher's own
-// endpoints and reports what came back.
-//   sdkcheck --gateway URL --warehouse URL --count N --data-dir DIR [--timeout SECONDS]
-// Runs the SDK start-up (one configuration request to the gateway), queues N records of each kind at a
-// pace the sender's queue can hold, and exits when all are acknowledged or the time limit passes.
-// Exit status: 0 when every record was acknowledged, 1 when not, 2 for a bad command line.
+// endpoints and reports how many the warehouse acknowledged. See UsageText.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,10 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/PlatformComponents.h"
-#include "platform/Settings.h"
 #include "sdk/analytics/DataWrapper.h"
 #include "sdk/analytics/DwhActionLog.h"
 #include "sdk/analytics/DwhAdLog.h"
@@ -31,6 +24,7 @@
 #include "sdk/analytics/MessageSender.h"
 #include "sdk/analytics/SdkBootstrap.h"
 #include "sdk/core/ExecState.h"
+#include "sdk/core/VDefaultHost.h"
 #include "sdk/core/VTime.h"
 #include "sdk/core/VantorConfig.h"
 #include "sdk/core/VantorMain.h"
@@ -46,9 +40,19 @@ struct Options {
     double timeoutSeconds = 300;
 };
 
+const char* UsageText() {
+    return "usage: sdkcheck --gateway URL --warehouse URL --count N --data-dir DIR [--timeout SECONDS]\n"
+           "Runs the SDK start-up (one configuration request to the gateway), queues N records of each\n"
+           "warehouse kind at a pace the sender's queue holds, and waits until the warehouse has acknowledged\n"
+           "all of them or the time limit (default 300 s) passes. Prints how many were queued, acknowledged\n"
+           "and retried. The SDK keeps its store in DIR; records not acknowledged at the end stay parked there\n"
+           "and go first at the next run.\n"
+           "Exit status: 0 when every record was acknowledged, 1 when not, 2 for a bad command line.\n"
+           "  --help  this text\n";
+}
+
 int Usage(const char* why) {
-    std::fprintf(stderr, "sdkcheck: %s\nusage: sdkcheck --gateway URL --warehouse URL --count N --data-dir DIR "
-                         "[--timeout SECONDS]\n", why);
+    std::fprintf(stderr, "sdkcheck: %s\n%s", why, UsageText());
     return 2;
 }
 
@@ -74,12 +78,12 @@ class Runner {
 public:
     explicit Runner(double timeoutSeconds) : deadline_(Clock::now() + Seconds(timeoutSeconds)) {}
 
-    // One frame at the real pace; false once the time limit has passed.
+    // One turn of the loop at the real pace; false once the time limit has passed.
     bool Frame() {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         const Clock::time_point now = Clock::now();
-        engine_.Frame(std::chrono::duration<float>(now - last_).count());
-        last_ = now;
+        const double seconds = std::chrono::duration<double>(now - start_).count();
+        VantorMain::Instance().Tick(seconds, seconds);
         return now < deadline_;
     }
     template <class Pred>
@@ -88,25 +92,23 @@ public:
             if (!Frame()) return false;
         return true;
     }
-    Engine& engine() { return engine_; }
 
 private:
     static Clock::duration Seconds(double s) { return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)); }
-    Engine engine_;
     Clock::time_point deadline_;
-    Clock::time_point last_ = Clock::now();
+    Clock::time_point start_ = Clock::now();
 };
 
 int Check(const Options& options) {
     Log::SetQuiet(true);
-    Settings::SetCurrent(Settings::Open(options.dataDir));
+    // A console program: the SDK's default host, no game engine.
+    VantorMain::SetHost(std::make_shared<VDefaultHost>(options.dataDir));
     VantorSettings settings = VantorSettings::Current();
     settings.gatewayHost = options.gateway;
     settings.warehouseHost = options.warehouse;
     VantorSettings::Set(settings);
 
     Runner runner(options.timeoutSeconds);
-    RegisterPlatformComponents();
     SdkBootstrap::Start();
     SdkBootstrap::OnFirstSceneLoaded();
     auto sender = MessageSender::Instance();
@@ -121,9 +123,9 @@ int Check(const Options& options) {
     inTime = inTime && runner.RunUntil([&] { return Clock::now() >= settle && sender->WaitingCount() == 0; });
     if (!inTime) {
         std::printf("time limit passed before the check's own records: %zu records from earlier runs or from "
-                    "this launch still waiting\nsent 0, acknowledged 0, retried %llu (time limit passed)\n",
+                    "this launch still waiting\nqueued 0, acknowledged 0, retried %llu (time limit passed)\n",
                     sender->WaitingCount(), static_cast<unsigned long long>(sender->Stats().failed));
-        runner.engine().ApplicationQuit();
+        VantorMain::Instance().OnApplicationQuit();
         SdkBootstrap::Shutdown();
         return 1;
     }
@@ -153,18 +155,17 @@ int Check(const Options& options) {
     });
 
     const MessageSender::Counts after = sender->Stats();
-    const int sent = queued;
     const int acks = std::min(acknowledged(), total);
     const uint64_t retried = after.failed - before.failed;
-    std::printf("sent %d, acknowledged %d, retried %llu%s\n", sent, acks, static_cast<unsigned long long>(retried),
+    std::printf("queued %d, acknowledged %d, retried %llu%s\n", queued, acks, static_cast<unsigned long long>(retried),
                 inTime ? "" : " (time limit passed)");
     if (after.overflowed != before.overflowed)
         std::printf("dropped for room in the queue: %llu\n", static_cast<unsigned long long>(after.overflowed - before.overflowed));
 
     // Leave as the game does: the quit parks what still waits in DIR for the next run.
-    runner.engine().ApplicationQuit();
+    VantorMain::Instance().OnApplicationQuit();
     SdkBootstrap::Shutdown();
-    return inTime && acks == total && sent == total ? 0 : 1;
+    return inTime && acks == total && queued == total ? 0 : 1;
 }
 }  // namespace
 
@@ -172,6 +173,10 @@ int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(UsageText(), stdout);
+            return 0;
+        }
         if (i + 1 >= argc) return Usage(("missing value after " + arg).c_str());
         const std::string value = argv[++i];
         if (arg == "--gateway") {

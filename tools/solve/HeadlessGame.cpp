@@ -1,5 +1,6 @@
 #include "HeadlessGame.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "AppLoop.h"
@@ -8,10 +9,12 @@
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/LocalServices.h"
+#include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "render/Fonts.h"
 #include "render/TextLook.h"
 #include "sdk/analytics/SdkBootstrap.h"
+#include "services/VantorEngineHost.h"
 
 const char* StartSettingsJson() {
     return "{\"KEY_FIRST_TIME_PLAY\": 1, \"SEEN_TYPE_BIRDMonkey\": 0, \"SEEN_TYPE_BIRDHog\": 0, "
@@ -33,6 +36,7 @@ HeadlessGame::HeadlessGame(int map, bool hard, const std::string& dataDir, const
     options_.scriptFile = script;
     engine_ = std::make_unique<Engine>();
     engine_->SetPointerModule(std::make_unique<EventSystem>());
+    VantorEngineHost::Install();
     SdkBootstrap::Start("");
     loop_ = std::make_unique<AppLoop>(*engine_, options_);
     std::string error;
@@ -46,3 +50,14 @@ HeadlessGame::HeadlessGame(int map, bool hard, const std::string& dataDir, const
 HeadlessGame::~HeadlessGame() { SdkBootstrap::Shutdown(); }
 
 ScriptHost& HeadlessGame::host() { return *front_; }
+
+void HeadlessGame::WarmShotTemplates() {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::path(Resources::Root()) / "Resources";
+    for (const char* folder : {"Effect", "Character"}) {
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(base / folder, ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file() && it->path().extension() == ".json")
+                Resources::TryLoad(fs::relative(it->path(), base).replace_extension().generic_string());
+    }
+}

@@ -24,6 +24,9 @@ public:
     Engine& engine() { return *engine_; }
     AppLoop& loop() { return *loop_; }
     ScriptHost& host();
+    // Reads every template a shot may spawn (effects, debris, animals and their copies) into the resource
+    // cache, so that the forked copies which try shots find them parsed instead of each reading them.
+    void WarmShotTemplates();
 
 private:
     AppOptions options_;

@@ -125,6 +125,7 @@ NoisyResult PlayNoisy(int map, bool hard, const std::string& dataDir, const Nois
     r.hard = hard;
     HeadlessGame session(map, hard, dataDir);
     if (!session.started()) return r;
+    session.WarmShotTemplates();
     Play play(session.engine(), session.loop(), session.host());
     if (!play.WaitReady(40 * 60)) return r;
     if (play.game().mapController) r.animalsGiven = static_cast<int>(play.game().mapController->animals.size());

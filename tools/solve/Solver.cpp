@@ -166,6 +166,7 @@ SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::
         return result;
     }
 
+    session.WarmShotTemplates();
     Play play(session.engine(), loop, session.host());
     if (play.WaitReady(40 * 60)) {
         if (play.game().mapController) result.animalsGiven = static_cast<int>(play.game().mapController->animals.size());

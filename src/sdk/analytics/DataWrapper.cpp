@@ -7,6 +7,7 @@
 #include "sdk/analytics/SdkAnalyticsState.h"
 #include "sdk/core/ActionLogConfig.h"
 #include "sdk/core/HttpRequest.h"
+#include "sdk/core/VGuid.h"
 #include "sdk/core/VSdkException.h"
 
 using nlohmann::ordered_json;
@@ -33,8 +34,23 @@ bool DataWrapper::ActionLogsEnabled() {
     return current && current->vCoreAnalyticActionLogEnable();
 }
 
-DataWrapper::DataWrapper(std::string messageType, std::string url, std::string data, int32_t failCount)
-    : MessageType(std::move(messageType)), URL(std::move(url)), Data(std::move(data)), failCount(failCount) {}
+DataWrapper::DataWrapper(std::string messageType, std::string url, std::string data, int32_t failCount,
+                         std::string messageId)
+    : MessageType(std::move(messageType)),
+      URL(std::move(url)),
+      Data(std::move(data)),
+      MessageId(messageId.empty() ? VGuid::NewGuid() : std::move(messageId)),
+      failCount(failCount) {}
+
+bool DataWrapper::RouteTo(const std::string& warehouseHost) {
+    if (URL.rfind(warehouseHost + "/", 0) == 0) return false;
+    const size_t slash = URL.rfind('/');
+    const size_t scheme = URL.find("://");
+    const std::string endpoint =
+        slash == std::string::npos || (scheme != std::string::npos && slash < scheme + 3) ? std::string() : URL.substr(slash);
+    URL = warehouseHost + endpoint;
+    return true;
+}
 
 void DataWrapper::Send() const {
     if (MessageType == kActionLogType && !ActionLogsEnabled()) return;
@@ -73,6 +89,7 @@ ordered_json ToObject(const DataWrapper& envelope) {
     j["MessageType"] = envelope.MessageType;
     j["URL"] = envelope.URL;
     j["data"] = envelope.Data;
+    j["messageId"] = envelope.MessageId;
     return j;
 }
 std::string Dump(const ordered_json& j) { return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace); }
@@ -86,20 +103,30 @@ std::string DataWrapper::ToJsonList(const std::vector<DataWrapper>& envelopes) {
     return Dump(list);
 }
 
-std::vector<DataWrapper> DataWrapper::FromJsonList(const std::string& json) {
+std::vector<DataWrapper> DataWrapper::FromJsonList(const std::string& json, size_t* skipped) {
     const ordered_json list = ordered_json::parse(json, nullptr, false);
     if (!list.is_array()) throw VSdkException("Stored requests are not a JSON array");
     std::vector<DataWrapper> out;
     out.reserve(list.size());
+    size_t bad = 0;
     for (const ordered_json& item : list) {
-        if (!item.is_object()) throw VSdkException("A stored request is not a JSON object");
-        auto text = [&](const char* name) {
+        auto text = [&](const char* name) -> const std::string* {
             auto it = item.find(name);
-            if (it == item.end() || !it->is_string())
-                throw VSdkException(std::string("A stored request has no text member ") + name);
-            return it->get<std::string>();
+            return it != item.end() && it->is_string() ? it->get_ptr<const std::string*>() : nullptr;
         };
-        out.emplace_back(text("MessageType"), text("URL"), text("data"));
+        const std::string *type = nullptr, *url = nullptr, *data = nullptr;
+        if (item.is_object()) {
+            type = text("MessageType");
+            url = text("URL");
+            data = text("data");
+        }
+        if (!type || !url || !data) {
+            ++bad;
+            continue;
+        }
+        const std::string* id = text("messageId");
+        out.emplace_back(*type, *url, *data, 0, id ? *id : std::string());
     }
+    if (skipped) *skipped = bad;
     return out;
 }

@@ -12,7 +12,6 @@
 #include "sdk/core/PlayerParams.h"
 #include "sdk/core/VGuid.h"
 #include "sdk/core/VTime.h"
-#include "sdk/core/VWorkerPool.h"
 #include "sdk/core/VantorMain.h"
 
 namespace {
@@ -46,14 +45,7 @@ namespace {
 void OnGameContinue() { MessageSender::Instance()->Enqueue(DwhActionLog("GameContinue", VTime::CurrentTimeMillis())); }
 
 void OnGameStop() {
-    DataWrapper envelope = DwhActionLog("GameStop", VTime::CurrentTimeMillis()).Wrap();
-    VWorkerPool::Shared().Post([envelope] {
-        try {
-            envelope.Send();
-        } catch (const std::exception& e) {
-            Log::Warning(std::string("Game stop step not sent: ") + e.what());
-        }
-    });
+    MessageSender::Instance()->SendNow(DwhActionLog("GameStop", VTime::CurrentTimeMillis()).Wrap(), "Game stop step");
 }
 
 // The first use of the class subscribes it to the host's stop and continue events.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "sdk/analytics/DataWrapper.h"
@@ -39,6 +40,10 @@ public:
     // Wraps the message and queues its envelope; safe from any thread.
     void Enqueue(const DwhMessage& message);
     void Enqueue(DataWrapper envelope);
+
+    // Sends the envelope at once on a worker, outside the queue (the stop's own records). A failure is
+    // logged and the record dropped, except when the quit cancelled the request: it is parked then.
+    void SendNow(DataWrapper envelope, std::string what);
 
     // One sending pass (the repeat action runs it on a worker).
     void FlushQueue();

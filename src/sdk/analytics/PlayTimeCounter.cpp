@@ -1,11 +1,10 @@
 #include "sdk/analytics/PlayTimeCounter.h"
 
-#include "platform/Log.h"
 #include "sdk/analytics/DataWrapper.h"
 #include "sdk/analytics/DwhSessionLog.h"
+#include "sdk/analytics/MessageSender.h"
 #include "sdk/analytics/SdkAnalyticsState.h"
 #include "sdk/core/VTime.h"
-#include "sdk/core/VWorkerPool.h"
 #include "sdk/core/VantorMain.h"
 
 VRoutine PlayTimeCounter::Init() {
@@ -22,11 +21,5 @@ void PlayTimeCounter::SaveTotalTime() {
     const int64_t now = VTime::CurrentTimeSec();
     const DataWrapper envelope =
         DwhSessionLog(static_cast<int32_t>(now - startTime_.load()), kGameMode, VTime::CurrentTimeMillis()).Wrap();
-    VWorkerPool::Shared().Post([envelope] {
-        try {
-            envelope.Send();
-        } catch (const std::exception& e) {
-            Log::Info(std::string("Session time not sent: ") + e.what());
-        }
-    });
+    MessageSender::Instance()->SendNow(envelope, "Session time");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <string>
 
 // How the front end runs the publisher SDK. The SDK keeps its files beside the stored settings, so the
@@ -12,7 +13,10 @@ public:
     static void Start(const std::string& settingsFile = "");
     // Once the first scene has loaded: starts the action loop (once a second, real time).
     static void OnFirstSceneLoaded();
-    // At exit, after the quit has reached the host: lets the stop's sends and store writes finish
-    // (a send waits at most for its timeout).
+    // At exit, after the quit has reached the host: lets the stop's sends and store writes finish for
+    // at most kQuitWait, then cancels the requests still in flight. Records not acknowledged by then
+    // stay parked in the store, which is written once more, so nothing is lost.
     static void Shutdown();
+
+    static constexpr std::chrono::milliseconds kQuitWait{2000};
 };

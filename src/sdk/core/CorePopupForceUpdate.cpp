@@ -4,12 +4,12 @@
 #include <charconv>
 #include <vector>
 
-#include "platform/Instantiate.h"
+#include <optional>
+
 #include "platform/Log.h"
-#include "platform/Resources.h"
 #include "sdk/core/ForceUpdateConfig.h"
+#include "sdk/core/VantorConfig.h"
 #include "sdk/core/VantorMain.h"
-#include "sdk/core/VantorPopupForceUpdate.h"
 #include "sdk/core/VantorSettings.h"
 
 namespace {
@@ -41,7 +41,7 @@ std::optional<long long> ParsePart(const std::string& part) {
 void CorePopupForceUpdate::Init() {
     if (hooked_) return;
     hooked_ = true;
-    VantorMain::OnInitComplete.Add([] { VantorMain::Instance().AddIfNotExist<CorePopupForceUpdate>(); });
+    VantorMain::OnInitComplete.Add([] { Check(); });
 }
 
 void CorePopupForceUpdate::ResetState() { hooked_ = false; }
@@ -56,29 +56,23 @@ int CorePopupForceUpdate::CompareVersion(const std::string& configured, const st
     return 0;
 }
 
-void CorePopupForceUpdate::Start() { StartRoutine(*this, Check()); }
-
-Routine CorePopupForceUpdate::Check() {
+void CorePopupForceUpdate::Check() {
     auto config = VantorConfig::Instance<ForceUpdateConfig>();
     const std::string version = VantorSettings::Current().version;
     const int a = CompareVersion(config->v_core_popupUpdate_minVersion_android(), version);
     const int b = CompareVersion(config->v_core_popupUpdate_targetVersion_android(), version);
-    if (a <= 0 && b <= 0) co_return;
-    auto request = Resources::LoadAsync(VantorPopupForceUpdate::kTemplatePath);
-    co_await WaitFor<ResourceRequest>{request};
-    if (!request->asset()) {
-        Log::Error("forced-update popup not shown: " + request->error());
-        co_return;
+    if (a <= 0 && b <= 0) return;
+    VantorMain::Host()->ShowForceUpdatePopup(a > 0, StoreAddress());
+}
+
+std::string CorePopupForceUpdate::StoreAddress() {
+    const VantorSettings settings = VantorSettings::Current();
+    const std::string storePage = settings.storeAddress + settings.gameId;
+    std::string address = VantorConfig::Instance<ForceUpdateConfig>()->v_core_popupUpdate_url_store_android();
+    if (address.empty()) return storePage;
+    if (address.rfind("https://", 0) != 0 && address.rfind("http://", 0) != 0 && address.rfind("market://", 0) != 0) {
+        Log::Warning("forced-update store address refused (not a web or store address): " + address);
+        return storePage;
     }
-    GameObject& object = Instantiate(*request->asset());
-    auto* popup = object.GetComponent<VantorPopupForceUpdate>();
-    if (!popup) {
-        Log::Error("forced-update popup template has no VantorPopupForceUpdate");
-        co_return;
-    }
-    if (a > 0)
-        popup->ShowOkOnly();
-    else
-        popup->ShowOkCancel();
-    popup->UpdateUI();
+    return address;
 }

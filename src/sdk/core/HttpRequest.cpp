@@ -5,11 +5,13 @@
 
 #include "sdk/core/HttpClient.h"
 #include "sdk/core/VSdkException.h"
+#include "sdk/core/VantorSettings.h"
 
 HttpRequest::HttpRequest() : httpClient(HttpClient::Shared()) {}
 
 void HttpRequest::Invoke() {
     try {
+        if (std::optional<std::string> why = VantorSettings::Current().RefusedAddress(URL)) throw VSdkException(*why);
         std::optional<std::string> body;
         if (JsonBody && std::any_of(JsonBody->begin(), JsonBody->end(),
                                     [](unsigned char c) { return !std::isspace(c); }))

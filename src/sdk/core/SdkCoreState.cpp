@@ -4,6 +4,7 @@
 
 #include "platform/ProcessReset.h"
 #include "sdk/core/CorePopupForceUpdate.h"
+#include "sdk/core/HttpClient.h"
 #include "sdk/core/PlayerParams.h"
 #include "sdk/core/VAction.h"
 #include "sdk/core/VDevice.h"
@@ -23,8 +24,8 @@ void SdkCoreState::Touch() {
 void SdkCoreState::Reset() {
     // Work in hand finishes first, so nothing below is used while it is forgotten.
     VWorkerPool::Shared().Shutdown();
+    HttpClient::Shared().ResumeRequests();
     VAction::ActionQueue().Clear();
-    VAction::ResetState();
     VantorMain::ResetState();
     CorePopupForceUpdate::ResetState();
     VantorModules::Clear();

@@ -5,16 +5,26 @@
 #include <type_traits>
 #include <variant>
 
-#include "platform/Routine.h"
 #include "sdk/core/IEnumerator.h"
 
 // A plain value a routine may yield.
 using VValue = std::variant<std::monostate, bool, int64_t, double, std::string>;
-// The engine wait instructions a routine may yield; the sequence waits for them on the SDK host.
-using YieldInstruction = std::variant<WaitForSeconds, WaitForSecondsRealtime, NextFrame, EndOfFrame>;
+
+// The waits a routine may yield, timed by the host's frames (VantorMain::Tick): seconds of game time
+// (which stops while the game's time scale is 0), seconds of real time, the next frame, the end of the
+// current frame.
+struct VWaitForSeconds {
+    double seconds = 0;
+};
+struct VWaitForSecondsRealtime {
+    double seconds = 0;
+};
+struct VNextFrame {};
+struct VEndOfFrame {};
+using YieldInstruction = std::variant<VWaitForSeconds, VWaitForSecondsRealtime, VNextFrame, VEndOfFrame>;
 
 // What an SDK routine yields: nothing (wait one step), a value, another routine (run it to its end
-// first) or an engine wait instruction.
+// first) or a wait.
 class SeqYield {
 public:
     SeqYield() = default;
@@ -27,10 +37,10 @@ public:
     SeqYield(std::string v) : value_(std::move(v)) {}
     template <class R, class = std::enable_if_t<std::is_base_of_v<IEnumerator, R>>>
     SeqYield(std::shared_ptr<R> routine) : routine_(std::move(routine)) {}
-    SeqYield(WaitForSeconds w) : instruction_(w), hasInstruction_(true) {}
-    SeqYield(WaitForSecondsRealtime w) : instruction_(w), hasInstruction_(true) {}
-    SeqYield(NextFrame w) : instruction_(w), hasInstruction_(true) {}
-    SeqYield(EndOfFrame w) : instruction_(w), hasInstruction_(true) {}
+    SeqYield(VWaitForSeconds w) : instruction_(w), hasInstruction_(true) {}
+    SeqYield(VWaitForSecondsRealtime w) : instruction_(w), hasInstruction_(true) {}
+    SeqYield(VNextFrame w) : instruction_(w), hasInstruction_(true) {}
+    SeqYield(VEndOfFrame w) : instruction_(w), hasInstruction_(true) {}
 
     bool IsNothing() const { return !routine_ && !hasInstruction_ && value_.index() == 0; }
     const VValue& value() const { return value_; }

@@ -3,18 +3,11 @@
 #include <exception>
 #include <string>
 
-#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "sdk/core/SdkCoreState.h"
+#include "sdk/core/VDefaultHost.h"
 #include "sdk/core/VWorkerPool.h"
 #include "sdk/core/VantorMain.h"
-
-namespace {
-RoutineHandle& LoopHandle() {
-    static RoutineHandle handle;
-    return handle;
-}
-}  // namespace
 
 VQueue<std::shared_ptr<VAction>>& VAction::ActionQueue() {
     static VQueue<std::shared_ptr<VAction>> queue;
@@ -44,17 +37,9 @@ void VAction::CheckQueue() {
     }
 }
 
-Routine VAction::CheckLoop() {
-    while (VantorMain::ApplicationRunning()) {
-        CheckQueue();
-        // Real time: the game clock stops while the game sets the time scale to 0.
-        co_await WaitForSecondsRealtime{1.0};
-    }
-}
-
 void VAction::InitVAction() {
-    if (LoopHandle().running()) return;
-    LoopHandle() = StartRoutine(VantorMain::Instance(), CheckLoop());
+    VantorMain& host = VantorMain::Instance();
+    if (!VantorMain::HasInstance()) VantorMain::SetHost(std::make_shared<VDefaultHost>(""));
+    // Real time: the game clock stops while the game sets the time scale to 0.
+    if (!host.LoopRunning() && VantorMain::ApplicationRunning()) host.StartLoop([] { CheckQueue(); });
 }
-
-void VAction::ResetState() { LoopHandle() = RoutineHandle(); }

@@ -16,6 +16,15 @@ bool Blank(const std::string& text) {
 
 VData::VData() : file(DataFile), cache(std::make_unique<VConcurrentDict<std::string, std::string, std::hash<std::string>>>()) {
     SdkCoreState::Touch();
+    // A file far larger than any real store would make every start slow and every stop rewrite it:
+    // it is moved aside unread.
+    if (std::optional<uintmax_t> size = file.Size(); size && *size > kMaxFileBytes) {
+        std::string aside = file.MoveAside();
+        Log::Error("SDK store file is " + std::to_string(*size) + " bytes, over the limit of " +
+                   std::to_string(kMaxFileBytes) + "; starting empty" +
+                   (aside.empty() ? std::string() : ", old file kept as " + aside));
+        return;
+    }
     std::optional<std::string> text = file.Load();
     if (!text || Blank(*text)) return;
     std::vector<std::string> dropped;

@@ -29,6 +29,9 @@ class VConcurrentDict;
 class VData : public VSingleton<VData>, public IVEssential {
 public:
     static constexpr const char* DataFile = "Sdk/Data";
+    // The largest store file read at start-up: a real one holds a few counters and at most 101 parked
+    // records, well under a megabyte. A larger file is moved aside unread.
+    static constexpr uintmax_t kMaxFileBytes = 4u << 20;
 
     // Loads the store file; a missing or unreadable one gives an empty store, and a file that is not a
     // JSON object is moved aside (kept) before the store starts empty.

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/Log.h"
-#include "platform/Settings.h"
 #include "sdk/core/SdkCoreState.h"
 #include "sdk/core/VGuid.h"
+#include "sdk/core/VantorMain.h"
 
 namespace {
 std::mutex& DeviceMutex() {
@@ -31,15 +31,7 @@ public:
     }
     std::string DeviceId() override {
         std::lock_guard guard(mutex_);
-        if (id_.empty()) {
-            Settings& settings = Settings::Current();
-            id_ = settings.GetString(kIdKey);
-            if (id_.empty()) {
-                id_ = VGuid::NewGuid();
-                settings.SetString(kIdKey, id_);
-                settings.Save();
-            }
-        }
+        if (id_.empty()) id_ = VantorMain::Host()->KeepDeviceId(VGuid::NewGuid());
         return id_;
     }
     std::string SystemLanguage() override {
@@ -71,7 +63,6 @@ public:
     }
 
 private:
-    static constexpr const char* kIdKey = "VANTOR_DEVICE_ID";
     std::mutex mutex_;
     std::string id_;
 };

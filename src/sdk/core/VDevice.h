@@ -4,8 +4,8 @@
 #include <vector>
 
 // What the SDK needs of the device it runs on. The front end may install its own; the built-in one
-// names the device after the machine, keeps a generated identifier in the stored settings
-// ("VANTOR_DEVICE_ID"), reads the system language from the locale environment (LC_ALL, LC_MESSAGES,
+// names the device after the machine, keeps a generated identifier where the host keeps it
+// (IVantorHost::KeepDeviceId), reads the system language from the locale environment (LC_ALL, LC_MESSAGES,
 // LANG) and records the addresses it is asked to open (OpenedUrls) without starting anything.
 class VDevice {
 public:

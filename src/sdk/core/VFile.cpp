@@ -7,9 +7,9 @@
 
 #include "platform/DataFile.h"
 #include "platform/Log.h"
-#include "platform/Settings.h"
 #include "sdk/core/SdkCoreState.h"
 #include "sdk/core/VTime.h"
+#include "sdk/core/VantorMain.h"
 
 namespace fs = std::filesystem;
 
@@ -33,12 +33,8 @@ std::mutex& WriteMutex() {
 std::string VFile::PersistentDataPath() {
     SdkCoreState::Touch();
     std::lock_guard guard(PathMutex());
-    // The persistent data directory is the one that holds the stored settings (--data-dir); settings
-    // kept in memory have none.
-    if (!CachedPath()) {
-        const Settings& settings = Settings::Current();
-        CachedPath() = settings.inMemory() ? std::string() : fs::path(settings.filePath()).parent_path().string();
-    }
+    // The host names it (the game: the directory of its stored settings, --data-dir).
+    if (!CachedPath()) CachedPath() = VantorMain::Host()->DataDirectory();
     return *CachedPath();
 }
 
@@ -59,7 +55,7 @@ bool VFile::Save(const std::string& text) const {
     if (PersistentDataPath().empty()) return false;
     std::lock_guard guard(WriteMutex());
     std::string error;
-    if (!DataFile::WriteAtomically(GetFilePath(), text, &error, 0644)) {
+    if (!DataFile::WriteAtomically(GetFilePath(), text, &error, 0600)) {
         Log::Warning("SDK file not written: " + error);
         return false;
     }
@@ -74,6 +70,14 @@ std::optional<std::string> VFile::Load() const {
     text << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return text.str();
+}
+
+std::optional<uintmax_t> VFile::Size() const {
+    if (PersistentDataPath().empty()) return std::nullopt;
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(GetFilePath(), ec);
+    if (ec) return std::nullopt;
+    return size;
 }
 
 std::string VFile::MoveAside() const {

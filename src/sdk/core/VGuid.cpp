@@ -1,20 +1,42 @@
 #include "sdk/core/VGuid.h"
 
-#include <cstdint>
+#include <sys/random.h>
 
-#include "platform/Random.h"
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "sdk/core/VSdkException.h"
+
+namespace {
+// Identifiers must differ between installs and processes, so they come from the operating system's
+// entropy, never from the game's replayable random source (a scripted run would give every install the
+// same device id).
+void FillFromEntropy(uint8_t* bytes, size_t count) {
+    size_t filled = 0;
+    while (filled < count) {
+        const ssize_t got = getrandom(bytes + filled, count - filled, 0);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw VSdkException(std::string("no entropy for an identifier: ") + std::strerror(errno));
+        }
+        filled += static_cast<size_t>(got);
+    }
+}
+}  // namespace
 
 std::string VGuid::NewGuid() {
-    uint32_t words[4];
-    for (uint32_t& w : words) w = Random::NextUInt();
-    words[1] = (words[1] & 0xFFFF0FFFu) | 0x00004000u;  // version 4
-    words[2] = (words[2] & 0x3FFFFFFFu) | 0x80000000u;  // variant 1
+    uint8_t bytes[16];
+    FillFromEntropy(bytes, sizeof bytes);
+    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
+    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);  // variant 1
     static const char* digits = "0123456789abcdef";
     std::string out;
     out.reserve(36);
-    for (int i = 0; i < 32; ++i) {
-        if (i == 8 || i == 12 || i == 16 || i == 20) out += '-';
-        out += digits[(words[i / 8] >> (28 - 4 * (i % 8))) & 0xF];
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
+        out += digits[bytes[i] >> 4];
+        out += digits[bytes[i] & 0xF];
     }
     return out;
 }

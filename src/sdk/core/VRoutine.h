@@ -7,7 +7,7 @@
 #include "sdk/core/SeqYield.h"
 
 // An SDK routine written as a C++ coroutine: co_yield nullptr (wait one step), a value, another
-// routine or sequence (run it to its end first), or an engine wait instruction. An exception thrown
+// routine or sequence (run it to its end first), or a wait (SeqYield.h). An exception thrown
 // inside the body comes out of the Step that ran it; the routine has then ended.
 class VRoutine final : public IEnumerator {
 public:

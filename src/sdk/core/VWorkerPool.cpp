@@ -26,6 +26,11 @@ void VWorkerPool::WaitIdle() {
     idle_.wait(guard, [this] { return work_.empty() && running_ == 0; });
 }
 
+bool VWorkerPool::WaitIdleFor(std::chrono::milliseconds limit) {
+    std::unique_lock guard(mutex_);
+    return idle_.wait_for(guard, limit, [this] { return work_.empty() && running_ == 0; });
+}
+
 void VWorkerPool::Shutdown() {
     std::vector<std::thread> threads;
     {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -25,6 +26,8 @@ public:
     void Post(std::function<void()> work);
     // Blocks until no work is queued or running.
     void WaitIdle();
+    // The same, for at most `limit`; false when work was still in hand then.
+    bool WaitIdleFor(std::chrono::milliseconds limit);
     // Waits for the work in hand, then ends the threads; the next Post starts new ones.
     void Shutdown();
 

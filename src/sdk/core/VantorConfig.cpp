@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <cstring>
 #include <exception>
 #include <nlohmann/json.hpp>
@@ -23,6 +26,8 @@ struct ConfigState {
     bool inited = false;
     std::mutex mutex;  // guards the members below
     std::vector<std::pair<std::type_index, std::shared_ptr<VantorConfig>>> holders;
+    // The game's own holder classes, in the order they were added.
+    std::vector<std::pair<std::type_index, std::function<std::shared_ptr<VantorConfig>()>>> added;
     std::optional<std::string> runningAbTesting;
     std::vector<ConfigObject> testingConfigs;
     std::atomic<ExecState> updateFromNet{ExecState::NotStarted};
@@ -58,6 +63,7 @@ void VantorConfig::InitConfig() {
         s.holders.clear();
         RegisterHolder<ForceUpdateConfig>(s);
         RegisterHolder<ActionLogConfig>(s);
+        for (auto& [type, create] : s.added) s.holders.emplace_back(type, create());
     }
     // The stored answer of the last launch, applied before the new request goes out; the stored text is
     // written back unchanged.
@@ -71,6 +77,27 @@ void VantorConfig::InitConfig() {
         return stored;
     });
     s.inited = true;
+}
+
+void VantorConfig::AddHolderClass(std::type_index type, std::function<std::shared_ptr<VantorConfig>()> create) {
+    ConfigState& s = SharedConfig();
+    SdkCoreState::Touch();
+    std::shared_ptr<VantorConfig> late;
+    {
+        std::lock_guard init(s.initMutex);
+        std::lock_guard guard(s.mutex);
+        for (auto& [t, c] : s.added)
+            if (t == type) return;
+        s.added.emplace_back(type, create);
+        if (!s.inited) return;
+        late = create();
+        s.holders.emplace_back(type, late);
+    }
+    // Made after the start: it takes the stored answer now (the newest one once the gateway answered).
+    const VJson stored = VData::Instance()->GetOrDefault<VJson>(kStoreKey, VJson{});
+    if (stored.text.empty()) return;
+    if (Result<ReceiveConfig> answer = ReceiveConfig::FromJson(stored.text))
+        for (const ReceiveConfigObject& object : answer->Configs) late->TrySetField(object.Name, object.Value);
 }
 
 std::shared_ptr<VantorConfig> VantorConfig::Registered(std::type_index type) {
@@ -136,36 +163,43 @@ void VantorConfig::ResetState() {
     s.holders.clear();
     s.runningAbTesting.reset();
     s.testingConfigs.clear();
+    s.added.clear();
     s.updateFromNet = ExecState::NotStarted;
     OnUpdateFromNet.Clear();
 }
 
-void VantorConfig::DeclareText(const char* name, std::string defaultValue) {
+template <class T>
+void VantorConfig::Declare(const char* name, T defaultValue) {
     std::lock_guard guard(mutex_);
-    fields_.push_back(Field{name, std::move(defaultValue)});
+    fields_.push_back(Field{name, Value(std::move(defaultValue))});
 }
 
-void VantorConfig::DeclareBool(const char* name, bool defaultValue) {
+template <class T>
+T VantorConfig::Get(const char* name) const {
     std::lock_guard guard(mutex_);
-    fields_.push_back(Field{name, defaultValue});
+    const Field* f = FindField(name);
+    const T* value = f ? std::get_if<T>(&f->value) : nullptr;
+    return value ? *value : T{};
 }
+
+void VantorConfig::DeclareText(const char* name, std::string defaultValue) { Declare(name, std::move(defaultValue)); }
+void VantorConfig::DeclareBool(const char* name, bool defaultValue) { Declare(name, defaultValue); }
+void VantorConfig::DeclareInt32(const char* name, int32_t defaultValue) { Declare(name, defaultValue); }
+void VantorConfig::DeclareInt64(const char* name, int64_t defaultValue) { Declare(name, defaultValue); }
+void VantorConfig::DeclareFloat(const char* name, float defaultValue) { Declare(name, defaultValue); }
+void VantorConfig::DeclareDouble(const char* name, double defaultValue) { Declare(name, defaultValue); }
+
+std::string VantorConfig::GetText(const char* name) const { return Get<std::string>(name); }
+bool VantorConfig::GetBool(const char* name) const { return Get<bool>(name); }
+int32_t VantorConfig::GetInt32(const char* name) const { return Get<int32_t>(name); }
+int64_t VantorConfig::GetInt64(const char* name) const { return Get<int64_t>(name); }
+float VantorConfig::GetFloat(const char* name) const { return Get<float>(name); }
+double VantorConfig::GetDouble(const char* name) const { return Get<double>(name); }
 
 const VantorConfig::Field* VantorConfig::FindField(const char* name) const {
     for (const Field& f : fields_)
         if (std::strcmp(f.name, name) == 0) return &f;
     return nullptr;
-}
-
-std::string VantorConfig::GetText(const char* name) const {
-    std::lock_guard guard(mutex_);
-    const Field* f = FindField(name);
-    return f ? std::get<std::string>(f->value) : std::string();
-}
-
-bool VantorConfig::GetBool(const char* name) const {
-    std::lock_guard guard(mutex_);
-    const Field* f = FindField(name);
-    return f && std::get<bool>(f->value);
 }
 
 namespace {
@@ -184,6 +218,49 @@ std::optional<bool> ToBool(const nlohmann::json& j) {
     return std::nullopt;
 }
 
+// A number, or a text holding one (surrounding blanks allowed), as the platform's conversion reads it.
+std::optional<double> ToNumber(const nlohmann::json& j) {
+    if (j.is_number()) return j.get<double>();
+    if (!j.is_string()) return std::nullopt;
+    const std::string& t = j.get_ref<const std::string&>();
+    const char* begin = t.c_str();
+    while (std::isspace(static_cast<unsigned char>(*begin))) ++begin;
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    if (end == begin) return std::nullopt;
+    while (std::isspace(static_cast<unsigned char>(*end))) ++end;
+    if (*end != 0) return std::nullopt;
+    return value;
+}
+
+// Whole numbers only, within the field's range; exact integers beyond 2^53 come from the JSON itself.
+template <class I>
+std::optional<I> ToInteger(const nlohmann::json& j) {
+    if (j.is_number_integer()) {
+        if (j.is_number_unsigned()) {
+            const uint64_t u = j.get<uint64_t>();
+            if (u > static_cast<uint64_t>(std::numeric_limits<I>::max())) return std::nullopt;
+            return static_cast<I>(u);
+        }
+        const int64_t v = j.get<int64_t>();
+        if (v < std::numeric_limits<I>::min() || v > std::numeric_limits<I>::max()) return std::nullopt;
+        return static_cast<I>(v);
+    }
+    std::optional<double> d = ToNumber(j);
+    if (!d || !std::isfinite(*d) || std::trunc(*d) != *d) return std::nullopt;
+    // 2^63 is exact as a double; anything from it up does not fit int64.
+    if (*d < static_cast<double>(std::numeric_limits<I>::min()) || *d >= -static_cast<double>(std::numeric_limits<I>::min()))
+        return std::nullopt;
+    return static_cast<I>(*d);
+}
+
+template <class F>
+std::optional<F> ToFloating(const nlohmann::json& j) {
+    std::optional<double> d = ToNumber(j);
+    if (!d || !std::isfinite(*d) || std::fabs(*d) > std::numeric_limits<F>::max()) return std::nullopt;
+    return static_cast<F>(*d);
+}
+
 std::optional<std::string> ToText(const nlohmann::json& j) {
     if (j.is_string()) return j.get<std::string>();
     if (j.is_boolean()) return std::string(j.get<bool>() ? "True" : "False");
@@ -198,15 +275,24 @@ bool VantorConfig::TrySetField(const std::string& name, const std::string& jsonV
     std::lock_guard guard(mutex_);
     for (Field& f : fields_) {
         if (name != f.name) continue;
-        if (std::holds_alternative<bool>(f.value)) {
-            std::optional<bool> b = ToBool(value);
-            if (!b) return false;
-            f.value = *b;
-        } else {
-            std::optional<std::string> t = ToText(value);
-            if (!t) return false;
-            f.value = std::move(*t);
-        }
+        std::optional<Value> converted = std::visit(
+            [&](const auto& current) -> std::optional<Value> {
+                using T = std::decay_t<decltype(current)>;
+                std::optional<T> v;
+                if constexpr (std::is_same_v<T, bool>)
+                    v = ToBool(value);
+                else if constexpr (std::is_same_v<T, std::string>)
+                    v = ToText(value);
+                else if constexpr (std::is_integral_v<T>)
+                    v = ToInteger<T>(value);
+                else
+                    v = ToFloating<T>(value);
+                if (!v) return std::nullopt;
+                return Value(std::move(*v));
+            },
+            f.value);
+        if (!converted) return false;
+        f.value = std::move(*converted);
         return true;
     }
     return false;

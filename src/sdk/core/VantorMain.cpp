@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "sdk/core/SdkCoreState.h"
 #include "sdk/core/SequenceWrap.h"
+#include "sdk/core/VDefaultHost.h"
 #include "sdk/core/VSdkException.h"
 #include "sdk/core/VantorModules.h"
 
@@ -15,10 +16,6 @@ VEvent VantorMain::OnGameContinue;
 VEvent VantorMain::OnUpdate;
 
 namespace {
-Routine StepEachFrame(std::shared_ptr<IEnumerator> sequence) {
-    while (sequence->Step()) co_await NextFrame{};
-}
-
 template <class Interface>
 std::shared_ptr<Interface> GetInstance(const VantorModules::Entry& entry) {
     std::shared_ptr<IVMainInit> created = entry.create ? entry.create() : nullptr;
@@ -41,21 +38,30 @@ void Guarded(const char* what, F&& f) {
 }  // namespace
 
 VantorMain& VantorMain::Instance() {
-    if (VantorMain* cached = instance_.Get()) return *cached;
+    static VantorMain host;
     SdkCoreState::Touch();
-    Scene& scene = Engine::Current().scene();
-    GameObject* host = scene.FindRoot("Vantor");
-    if (!host) host = &scene.CreateObject("Vantor");
-    applicationRunning_ = true;
-    VantorMain* main = host->GetComponent<VantorMain>();
-    if (!main) main = &host->AddComponent<VantorMain>();
-    instance_ = Ref<VantorMain>(main);
-    main->SetEnabled(true);
-    scene.DontDestroyOnLoad(*host);
-    return *main;
+    return host;
 }
 
-bool VantorMain::HasInstance() { return static_cast<bool>(instance_); }
+bool VantorMain::HasInstance() {
+    std::lock_guard guard(hostMutex_);
+    return static_cast<bool>(host_);
+}
+
+void VantorMain::SetHost(std::shared_ptr<IVantorHost> host) {
+    SdkCoreState::Touch();
+    {
+        std::lock_guard guard(hostMutex_);
+        host_ = std::move(host);
+    }
+    applicationRunning_ = true;
+}
+
+std::shared_ptr<IVantorHost> VantorMain::Host() {
+    std::lock_guard guard(hostMutex_);
+    if (!host_) host_ = std::make_shared<VDefaultHost>("");
+    return host_;
+}
 
 std::optional<std::thread::id> VantorMain::MainThreadId() {
     std::thread::id id = mainThreadId_.load();
@@ -71,6 +77,7 @@ void VantorMain::Init() {
     ExecState state = InitState();
     if (state == ExecState::Processing || state == ExecState::Succeed) return;
     VantorMain& host = Instance();
+    if (!HasInstance()) SetHost(std::make_shared<VDefaultHost>(""));
     auto sequence = std::make_shared<SequenceWrap>(InitIEnumerator(), [](std::exception_ptr e) {
         initState_ = ExecState::Failed;
         try {
@@ -109,11 +116,57 @@ VRoutine VantorMain::CallInit() {
     }
 }
 
-RoutineHandle VantorMain::StartSequence(std::shared_ptr<IEnumerator> sequence) {
-    return StartRoutine(*this, StepEachFrame(std::move(sequence)));
+void VantorMain::StartSequence(std::shared_ptr<IEnumerator> sequence) {
+    if (sequence->Step()) sequences_.push_back(std::move(sequence));
 }
 
-void VantorMain::Update() { OnUpdate.Raise(); }
+void VantorMain::WaitThenSet(const YieldInstruction& wait, std::shared_ptr<bool> flag) {
+    double until = 0;
+    if (auto* seconds = std::get_if<VWaitForSeconds>(&wait)) until = gameTime_ + seconds->seconds;
+    if (auto* seconds = std::get_if<VWaitForSecondsRealtime>(&wait)) until = realTime_ + seconds->seconds;
+    waits_.push_back(Wait{wait, until, std::move(flag)});
+}
+
+void VantorMain::StartLoop(std::function<void()> pass) {
+    loop_ = std::move(pass);
+    nextLoopPass_ = realTime_ + 1.0;
+    loop_();
+}
+
+void VantorMain::Tick(double gameTime, double realTime) {
+    gameTime_ = gameTime;
+    realTime_ = realTime;
+    OnUpdate.Raise();
+    // Waits first, so a sequence whose wait ended this frame goes on in this frame's step.
+    for (size_t i = 0; i < waits_.size();) {
+        Wait& w = waits_[i];
+        bool over;
+        switch (w.what.index()) {
+            case 0: over = gameTime_ >= w.until; break;
+            case 1: over = realTime_ >= w.until; break;
+            default: over = true; break;  // the next frame, or the end of this one, has come
+        }
+        if (!over) {
+            ++i;
+            continue;
+        }
+        *w.flag = true;
+        waits_.erase(waits_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    // Sequences started during this pass take their first step at once and the next one next frame.
+    std::vector<std::shared_ptr<IEnumerator>> stepping;
+    stepping.swap(sequences_);
+    for (auto& sequence : stepping)
+        if (sequence->Step()) sequences_.push_back(std::move(sequence));
+    if (loop_) {
+        if (!applicationRunning_) {
+            loop_ = nullptr;
+        } else if (realTime_ >= nextLoopPass_) {
+            nextLoopPass_ = realTime_ + 1.0;
+            loop_();
+        }
+    }
+}
 
 void VantorMain::OnApplicationFocus(bool focused) {
     RecordMainThread();
@@ -131,10 +184,6 @@ void VantorMain::OnApplicationQuit() {
     CheckGameStop();
 }
 
-void VantorMain::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
-}
-
 void VantorMain::CheckGameStop() {
     if (gameStop_) return;
     gameStop_ = true;
@@ -150,7 +199,16 @@ void VantorMain::CheckGameContinue() {
 }
 
 void VantorMain::ResetState() {
-    instance_.Reset();
+    VantorMain& host = Instance();
+    host.gameStop_ = false;
+    host.gameTime_ = host.realTime_ = 0;
+    host.sequences_.clear();
+    host.waits_.clear();
+    host.loop_ = nullptr;
+    {
+        std::lock_guard guard(hostMutex_);
+        host_.reset();
+    }
     initState_ = ExecState::NotStarted;
     mainThreadId_ = std::thread::id();
     applicationRunning_ = false;

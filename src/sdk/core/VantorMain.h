@@ -1,33 +1,40 @@
 #pragma once
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
-#include "platform/Engine.h"
 #include "sdk/core/ExecState.h"
+#include "sdk/core/IEnumerator.h"
 #include "sdk/core/IVEssential.h"
+#include "sdk/core/IVantorHost.h"
+#include "sdk/core/SeqYield.h"
 #include "sdk/core/VEvent.h"
 #include "sdk/core/VRoutine.h"
 
-// The host of the publisher SDK: the component on the persistent scene object "Vantor". It runs the
-// start-up (essentials, then init modules, in VantorModules order), records the main thread, raises
-// OnUpdate every frame, and turns focus loss, pause and quit into one game stop and the matching
-// resume into one game continue. On a stop the event handlers run before the essentials; on a
-// continue the essentials run before the handlers.
+// The host side of the publisher SDK: it runs the start-up (essentials, then init modules, in
+// VantorModules order), records the main thread, raises OnUpdate every frame, steps the SDK's routines
+// and its action loop, and turns focus loss, pause and quit into one game stop and the matching resume
+// into one game continue. On a stop the event handlers run before the essentials; on a continue the
+// essentials run before the handlers.
 //
-// Its events are process-wide, so worker threads can subscribe without touching the scene; they are
-// raised on the main thread.
-class VantorMain : public Behaviour {
+// The program that runs the SDK installs an IVantorHost (SetHost) and drives this object: Tick once per
+// frame, and the focus, pause and quit notifications, all on its main thread. Its events are
+// process-wide, so worker threads can subscribe at any time; they are raised on the main thread.
+class VantorMain {
 public:
-    COMPONENT_TYPE(VantorMain)
-
-    // The host, created on first use (main thread): the root object "Vantor" is found or made, given
-    // this component if it has none, and kept across scene loads.
+    // The one host object of the process.
     static VantorMain& Instance();
-    // True once the host exists in the current scene.
+    // True once a host has been installed.
     static bool HasInstance();
+    // Installs the program's host (before Init); the application counts as running from now on.
+    static void SetHost(std::shared_ptr<IVantorHost> host);
+    // The installed host (safe from any thread); a VDefaultHost keeping nothing on disk when none was
+    // installed.
+    static std::shared_ptr<IVantorHost> Host();
 
     // Starts the start-up unless it is running or has succeeded.
     static void Init();
@@ -35,7 +42,7 @@ public:
     static bool InitComplete() { return InitState() == ExecState::Succeed; }
     static std::optional<std::thread::id> MainThreadId();
     static bool IsMainThread();
-    // True from the creation of the host until the application quits.
+    // True from the installation of the host until the application quits.
     static bool ApplicationRunning() { return applicationRunning_.load(); }
     static const std::vector<std::shared_ptr<IVEssential>>& Essentials() { return essentials_; }
 
@@ -45,23 +52,22 @@ public:
     static VEvent OnGameContinue;
     static VEvent OnUpdate;
 
-    // The component of that type on the host object, added if missing.
-    template <class T>
-    T& AddIfNotExist() {
-        if (T* existing = gameObject().GetComponent<T>()) return *existing;
-        return gameObject().AddComponent<T>();
-    }
-
-    // Steps an SDK routine or sequence once now and then once per frame until it ends.
-    RoutineHandle StartSequence(std::shared_ptr<IEnumerator> sequence);
+    // One frame of the host: `gameTime` and `realTime` are its clocks in seconds (game time stops while
+    // the game is paused; both only grow). Raises OnUpdate, then steps the routines and the action loop.
+    void Tick(double gameTime, double realTime);
+    // Steps an SDK routine or sequence once now and then once per Tick until it ends.
+    void StartSequence(std::shared_ptr<IEnumerator> sequence);
+    // Sets *flag once the wait is over, counted from now (see SeqYield.h).
+    void WaitThenSet(const YieldInstruction& wait, std::shared_ptr<bool> flag);
+    // Runs `pass` now and then each time a second of real time has passed, until the application quits.
+    void StartLoop(std::function<void()> pass);
+    bool LoopRunning() const { return static_cast<bool>(loop_); }
 
     bool gameStop() const { return gameStop_; }
 
-    void Update() override;
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
-    void OnDestroy() override;
+    void OnApplicationFocus(bool focused);
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
 
     // Back to the state of a fresh process (tests).
     static void ResetState();
@@ -74,9 +80,21 @@ private:
     void CheckGameStop();
     void CheckGameContinue();
 
-    bool gameStop_ = false;
+    struct Wait {
+        YieldInstruction what;
+        double until = 0;
+        std::shared_ptr<bool> flag;
+    };
 
-    static inline Ref<VantorMain> instance_;
+    bool gameStop_ = false;
+    double gameTime_ = 0, realTime_ = 0;
+    std::vector<std::shared_ptr<IEnumerator>> sequences_;
+    std::vector<Wait> waits_;
+    std::function<void()> loop_;
+    double nextLoopPass_ = 0;
+
+    static inline std::mutex hostMutex_;
+    static inline std::shared_ptr<IVantorHost> host_;
     static inline std::atomic<ExecState> initState_{ExecState::NotStarted};
     static inline std::atomic<std::thread::id> mainThreadId_{};
     static inline std::atomic<bool> applicationRunning_{false};

@@ -3,8 +3,8 @@
 
 #include "sdk/core/Sequence.h"
 
-// Holds a sequence on an engine wait instruction: its first step starts an engine routine on the SDK
-// host that waits for the instruction and then sets the flag; until then every step yields nothing.
+// Holds a sequence on a wait: its first step hands the wait to the SDK host, which sets the flag once
+// the wait is over (VantorMain::Tick); until then every step yields nothing.
 class YieldInstructionSequence : public Sequence<> {
 public:
     explicit YieldInstructionSequence(YieldInstruction instruction);

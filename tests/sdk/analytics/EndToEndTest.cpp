@@ -25,10 +25,13 @@ int NumberOf(const VantorServer::Request& request) {
 }  // namespace
 
 // 1,000 records through a warehouse that fails 30 % of requests at random (errors, dropped connections,
-// slow failures), with a stop and continue, a stop that the process does not survive (while a pass may
-// be in flight), and a launch that picks the parked records up again.
+// slow failures, acknowledgements lost after the record was stored), with a stop and continue, a stop
+// that the process does not survive (while a pass may be in flight), and a launch that picks the parked
+// records up again. The warehouse drops the repeats a lost acknowledgement causes by message id, so
+// each record is stored exactly once.
 TEST_F(AnalyticsTest, EveryRecordArrivesThroughAFaultyWarehouse) {
-    server.FaultRandomly(0.3, {{.status = 500}, {.drop = true}, {.status = 504, .delayMs = 100}}, 1234);
+    server.FaultRandomly(0.3, {{.status = 500}, {.drop = true}, {.status = 504, .delayMs = 100}, {.lostAck = true}},
+                         1234);
     const auto realStart = std::chrono::steady_clock::now();
     const int64_t clockStart = VTime::CurrentTimeSec();
     StartSdk();
@@ -107,10 +110,12 @@ TEST_F(AnalyticsTest, EveryRecordArrivesThroughAFaultyWarehouse) {
     EXPECT_LE(sessions, static_cast<size_t>(stops));
 
     const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
-    std::printf("end-to-end: %d records acknowledged of %d, %d duplicate acknowledgements, %d attempts "
-                "(%d failed), session records %zu of %d stops, most waiting %zu, most parked %zu, "
+    std::printf("end-to-end: %d records stored of %d, %d stored twice, %zu repeats dropped by message id, %d "
+                "attempts (%d failed), session records %zu of %d stops, most waiting %zu, most parked %zu, "
                 "%lld s on the SDK clock, %.1f s real\n",
-                static_cast<int>(acks.size()), kRecords, duplicates, totalAttempts, totalFailed, sessions, stops,
-                mostWaiting, mostParked, static_cast<long long>(VTime::CurrentTimeSec() - clockStart), realSeconds);
+                static_cast<int>(acks.size()), kRecords, duplicates, server.RepeatCount(), totalAttempts, totalFailed,
+                sessions, stops, mostWaiting, mostParked, static_cast<long long>(VTime::CurrentTimeSec() - clockStart),
+                realSeconds);
     EXPECT_EQ(duplicates, 0);
+    EXPECT_GT(server.RepeatCount(), 0u);  // lost acknowledgements did cause repeats
 }

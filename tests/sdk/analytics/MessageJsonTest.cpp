@@ -154,8 +154,9 @@ TEST_F(MessageJsonTest, EveryKindSendsItsMembersCutAndNumbered) {
         EXPECT_EQ(envelope.MessageType, kind.className);
         EXPECT_EQ(envelope.URL, std::string("http://warehouse.test") + kind.path);
         EXPECT_EQ(envelope.Data, first->ToJson());
-        EXPECT_EQ(json::parse(envelope.ToJson()),
-                  json({{"MessageType", kind.className}, {"URL", envelope.URL}, {"data", envelope.Data}}));
+        EXPECT_EQ(json::parse(envelope.ToJson()), json({{"MessageType", kind.className}, {"URL", envelope.URL},
+                                                        {"data", envelope.Data}, {"messageId", envelope.MessageId}}));
+        EXPECT_NE(first->Wrap().MessageId, envelope.MessageId);  // each envelope its own
     }
 }
 

@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "AnalyticsTest.h"
-#include "platform/Random.h"
+#include "platform/Log.h"
 #include "sdk/analytics/DataWrapper.h"
 #include "sdk/analytics/DwhActionLog.h"
 #include "sdk/analytics/DwhDefineLog.h"
 #include "sdk/analytics/MessageSender.h"
 #include "sdk/analytics/PlayTimeCounter.h"
+#include "sdk/analytics/SdkBootstrap.h"
 #include "sdk/core/VTime.h"
 #include "sdk/core/VData.h"
 #include "sdk/core/VSdkException.h"
@@ -60,9 +62,40 @@ TEST_F(MessageSenderTest, AnswersOtherThanSsAreFailures) {
     EXPECT_THROW(envelope.Send(), VSdkException);
     server.FaultNext(1, {.drop = true});
     EXPECT_THROW(envelope.Send(), VSdkException);
-    // The body is the envelope itself, the record travelling as text.
-    const json body = json::parse(server.Requests().front().body);
-    EXPECT_EQ(body, json({{"MessageType", "DwhDefineLog"}, {"URL", envelope.URL}, {"data", envelope.Data}}));
+    // The body is the envelope itself, the record travelling as text, and every retry carries the same
+    // message id.
+    const std::vector<VantorServer::Request> sends = server.Requests();
+    ASSERT_EQ(sends.size(), 4u);
+    EXPECT_EQ(envelope.MessageId.size(), 36u);
+    for (const VantorServer::Request& send : sends)
+        EXPECT_EQ(json::parse(send.body), json({{"MessageType", "DwhDefineLog"}, {"URL", envelope.URL},
+                                               {"data", envelope.Data}, {"messageId", envelope.MessageId}}));
+}
+
+// The acknowledgement of a stored record is lost: the sender tries again with the same message id and
+// the warehouse drops the repeat, also after a restart of the warehouse on the same records file.
+TEST_F(MessageSenderTest, ARecordWhoseAcknowledgementWasLostIsStoredOnce) {
+    const std::string records = dataDir + "/warehouse.jsonl";
+    server.RecordTo(records);
+    server.FaultNext(1, {.lostAck = true});
+    Queue(1);
+    MessageSender::Instance()->FlushQueue();
+    EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 0u);
+    EXPECT_EQ(DeliveredTypes(), Numbers(1, 1));
+    EXPECT_EQ(server.RepeatCount(), 1u);
+
+    const std::string body = server.Requests().back().body;
+    VantorServer restarted;
+    ASSERT_TRUE(restarted.Start());
+    restarted.RecordTo(records);
+    const DataWrapper again = [&] {
+        const json envelope = json::parse(body);
+        return DataWrapper(envelope["MessageType"], restarted.url() + "/define-log", envelope["data"], 0,
+                           envelope["messageId"]);
+    }();
+    EXPECT_NO_THROW(again.Send());
+    EXPECT_EQ(restarted.AcknowledgedRecords().size(), 0u);
+    EXPECT_EQ(restarted.RepeatCount(), 1u);
 }
 
 TEST_F(MessageSenderTest, AFullQueueKeepsTheLast101) {
@@ -170,14 +203,63 @@ TEST_F(MessageSenderTest, WhatArrivesWhileStoppedIsParkedToo) {
     EXPECT_EQ(DeliveredTypes(), Numbers(1, 2));
 }
 
-TEST_F(MessageSenderTest, UnreadableParkedQueueIsRemovedAndNothingLoaded) {
-    for (const char* stored : {R"({"not":"a list"})", R"([{"MessageType":"DwhDefineLog"}])", "[1,2]"}) {
-        SCOPED_TRACE(stored);
-        VData::Instance()->Save(MessageSender::kStoreKey, VJson{stored});
+// Each parked member stands alone: a bad one costs itself, one parked for a warehouse host this build
+// no longer uses goes to the configured host, one parked by an older build (no message id) gets one.
+TEST_F(MessageSenderTest, ParkedRecordsAreReadOneByOne) {
+    auto envelope = [](const std::string& type, const std::string& url, const char* id) {
+        json j = {{"MessageType", "DwhDefineLog"}, {"URL", url}, {"data", json({{"type", type}}).dump()}};
+        if (id) j["messageId"] = id;
+        return j;
+    };
+    const std::string here = server.url() + "/define-log";
+    struct Case {
+        const char* name;
+        json parked;
+        std::vector<std::string> delivered;
+    } cases[] = {
+        {"not a list", json({{"not", "a list"}}), {}},
+        {"bad members among good ones",
+         json::array({envelope("1", here, "id-1"), json({{"MessageType", "DwhDefineLog"}}), 7,
+                      json({{"MessageType", "DwhDefineLog"}, {"URL", here}, {"data", 5}}), envelope("2", here, "id-2")}),
+         {"1", "2"}},
+        {"an old warehouse host", json::array({envelope("3", "https://old.example.com/define-log", "id-3")}), {"3"}},
+        {"no message id", json::array({envelope("4", here, nullptr)}), {"4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.ClearRequests();
+        VData::Instance()->Save(MessageSender::kStoreKey, VJson{c.parked.dump()});
         MessageSender::Instance()->LoadRequests();
-        EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 0u);
         EXPECT_FALSE(VData::Instance()->HasKey(MessageSender::kStoreKey));
+        MessageSender::Instance()->FlushQueue();
+        EXPECT_EQ(DeliveredTypes(), c.delivered);
+        for (const VantorServer::Request& r : server.AcknowledgedRecords()) {
+            const json body = json::parse(r.body);
+            EXPECT_EQ(body["URL"], here);
+            const std::string type = json::parse(body["data"].get<std::string>())["type"];
+            if (type == "4")
+                EXPECT_EQ(body["messageId"].get<std::string>().size(), 36u);
+            else
+                EXPECT_EQ(body["messageId"], "id-" + type);
+        }
     }
+}
+
+TEST_F(MessageSenderTest, ParkedRecordsOverTheLimitAreCutWithAWarning) {
+    std::vector<std::string> warnings;
+    Log::SetSink([&](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Warning) warnings.push_back(line);
+    });
+    std::vector<DataWrapper> parked;
+    for (int i = 1; i <= 1000; ++i) parked.push_back(DwhDefineLog(std::to_string(i), "{}", 0).Wrap());
+    VData::Instance()->Save(MessageSender::kStoreKey, VJson{DataWrapper::ToJsonList(parked)});
+    MessageSender::Instance()->LoadRequests();
+    Log::SetSink({});
+    EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 101u);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("899 oldest dropped"), std::string::npos) << warnings[0];
+    MessageSender::Instance()->FlushQueue();
+    EXPECT_EQ(DeliveredTypes(), Numbers(900, 1000));
 }
 
 // The player's path: each step names the previous one and the whole seconds since it; a stop sends its
@@ -214,7 +296,32 @@ TEST_F(MessageSenderTest, ActionPathAroundAStop) {
     EXPECT_EQ(open.sessionUid, uid);
 
     QuitAndRestart();
-    Random::Seed(7);  // a run seeded otherwise: identifiers are drawn from the game's random source
     EXPECT_NE(DwhActionLog::SessionGuid(), uid);
     EXPECT_EQ(DwhActionLog::LastAction(), "GameStart");
+}
+
+// A gateway and warehouse that take every request and never answer: the quit waits about 2 s for the
+// sends in flight, cancels them, and what was not acknowledged is parked for the next launch.
+TEST_F(MessageSenderTest, QuitIsBoundedOnAStalledNetworkAndKeepsTheRecords) {
+    StartSdk();
+    server.FaultRandomly(1.0, {{.delayMs = 600000}}, 1);
+    for (int i = 1; i <= 5; ++i) Queue(i);
+    Run(6.0, 1.0);  // the loop hands a sending pass to a worker, which stalls on record 1
+    for (int i = 0; i < 500 && MessageSender::Instance()->WaitingCount() == 5; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 4u);
+    const auto quit = std::chrono::steady_clock::now();
+    engine->ApplicationQuit();
+    SdkBootstrap::Shutdown();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - quit).count();
+    EXPECT_LT(seconds, 3.0);
+    EXPECT_GE(seconds, 1.9);  // it did wait for the network first
+
+    server.FaultRandomly(0, {}, 0);
+    Restart();
+    UseServer();
+    MessageSender::Instance()->FlushQueue();
+    EXPECT_EQ(DeliveredTypes(), (std::vector<std::string>{"2", "3", "4", "5", "1"}));  // 1 failed: back at the end
+    EXPECT_EQ(Records("/session-log").size(), 1u);  // the quit's own record, cancelled, was parked too
+    EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 0u);
 }

@@ -11,6 +11,7 @@
 #include "sdk/core/PlayerParams.h"
 #include "sdk/core/VData.h"
 #include "sdk/core/VDeviceInfo.h"
+#include "sdk/core/VGuid.h"
 #include "sdk/core/VTime.h"
 #include "sdk/core/VantorMain.h"
 #include "sdk/core/VantorModules.h"
@@ -234,6 +235,44 @@ TEST_F(DataStore, DeviceInfoAndTheFirstLaunchKeptAcrossRuns) {
     EXPECT_EQ(VDeviceInfo::DeviceId(), deviceId);
     EXPECT_EQ(PlayerParams::FirstLoginDate(), VDeviceInfo::FirstLogInDateTime());
     EXPECT_EQ(VTime::DateToString(PlayerParams::FirstLoginDate()), "2024-05-01");
+}
+
+// Identifiers that must differ between installs come from the system's entropy, never from the game's
+// seeded random source, which every fresh process starts at the same seed.
+TEST_F(DataStore, TwoFreshInstallsGetDistinctIds) {
+    const std::string device = VDeviceInfo::DeviceId();
+    const std::string account = PlayerParams::AccountID();
+    const std::string guid = VGuid::NewGuid();
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    Restart();
+    EXPECT_NE(VDeviceInfo::DeviceId(), device);
+    EXPECT_NE(PlayerParams::AccountID(), account);
+    EXPECT_NE(VGuid::NewGuid(), guid);
+    EXPECT_EQ(VDeviceInfo::DeviceId().size(), 36u);
+}
+
+// The store holds device and account ids: it is private to the user, as the settings are.
+TEST_F(DataStore, TheFileIsPrivate) {
+    VData::Instance()->Save<int32_t>("v", 1);
+    VData::Instance()->SaveData();
+    EXPECT_EQ(fs::status(StoreFilePath()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(DataStore, AnOversizedFileIsMovedAsideUnread) {
+    std::string huge = "{\"a\":\"";
+    huge.append(VData::kMaxFileBytes, '1');
+    huge += "\"}";
+    WriteStoreFile(huge);
+    EXPECT_EQ(VData::Instance()->Count(), 0u);
+    EXPECT_FALSE(fs::exists(StoreFilePath()));
+    int aside = 0;
+    for (auto& entry : fs::directory_iterator(fs::path(StoreFilePath()).parent_path()))
+        if (entry.path().filename().string().rfind("Data.txt.corrupt-", 0) == 0) {
+            ++aside;
+            EXPECT_EQ(fs::file_size(entry.path()), huge.size());
+        }
+    EXPECT_EQ(aside, 1);
 }
 
 TEST_F(DataStore, SaveWhileOtherThreadsUpdateWritesWholeMembers) {

@@ -8,8 +8,8 @@
 #include "sdk/core/VDevice.h"
 #include "sdk/core/VantorMain.h"
 #include "sdk/core/VantorModules.h"
-#include "sdk/core/VantorPopupForceUpdate.h"
 #include "sdk/core/VantorSettings.h"
+#include "services/VantorPopupForceUpdate.h"
 
 TEST(CompareVersion, PartByPart) {
     struct Case {

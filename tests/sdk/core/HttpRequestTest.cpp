@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devserver/VantorServer.h"
+#include "sdk/core/HttpClient.h"
 #include "sdk/core/HttpRequest.h"
 
 using namespace std::chrono_literals;
@@ -107,4 +108,19 @@ TEST(HttpStatusName, KnownAndUnknown) {
     EXPECT_EQ(HttpRequest::StatusName(404), "NotFound");
     EXPECT_EQ(HttpRequest::StatusName(500), "InternalServerError");
     EXPECT_EQ(HttpRequest::StatusName(599), "599");
+}
+
+// An answer past the cap is a failed request, and no more than the cap is kept while reading it.
+TEST_F(HttpRequestTest, AnAnswerOverTheCapFails) {
+    server.SetGatewayAnswer("\"" + std::string(HttpClient::kMaxAnswerBytes + 16, 'x') + "\"");
+    auto request = Post(VantorServer::kGatewayPath, "{}");
+    request->Invoke();
+    EXPECT_FALSE(request->Done());
+    EXPECT_TRUE(request->Result().empty());
+    EXPECT_NE(request->ErrorMessage().find("larger than"), std::string::npos) << request->ErrorMessage();
+
+    server.SetGatewayAnswer("\"" + std::string(HttpClient::kMaxAnswerBytes - 16, 'x') + "\"");
+    request = Post(VantorServer::kGatewayPath, "{}");
+    request->Invoke();
+    EXPECT_TRUE(request->Done()) << request->ErrorMessage();
 }

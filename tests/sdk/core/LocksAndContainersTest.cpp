@@ -134,7 +134,9 @@ TEST(VEvent, AddAndRemoveFromManyThreadsWhileRaising) {
     const uint64_t keep = event.Add([&] { ++calls; });
     std::atomic<bool> stop{false};
     std::thread raiser([&] {
-        while (!stop) event.Raise();
+        do {
+            event.Raise();  // at least once, however late the thread starts on a busy machine
+        } while (!stop);
     });
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)

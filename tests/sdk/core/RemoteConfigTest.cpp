@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <tuple>
 
 #include "SdkTestFixture.h"
 #include "devserver/VantorServer.h"
@@ -176,6 +177,74 @@ struct NotAHolder : VantorConfig {
     std::string x() const { return GetText("x"); }
 };
 }  // namespace
+
+namespace {
+// A game's own settings holder, with fields of every number kind.
+struct GameTuning : VantorConfig {
+    GameTuning() {
+        DeclareInt32("lives", 3);
+        DeclareInt64("bigCount", 0);
+        DeclareFloat("speed", 1.0f);
+        DeclareDouble("ratio", 0.5);
+    }
+    int32_t lives() const { return GetInt32("lives"); }
+    int64_t bigCount() const { return GetInt64("bigCount"); }
+    float speed() const { return GetFloat("speed"); }
+    double ratio() const { return GetDouble("ratio"); }
+};
+}  // namespace
+
+TEST_F(RemoteConfig, AGameRegistersItsOwnHolderWithNumberFields) {
+    VantorConfig::Register<GameTuning>();
+    struct Case {
+        const char* name;
+        const char* value;
+        bool applied;
+    } cases[] = {
+        {"lives", "5", true},           {"lives", "\" 7 \"", true},   {"lives", "2.0", true},
+        {"lives", "2.5", false},        {"lives", "2147483648", false}, {"lives", "-2147483648", true},
+        {"lives", "\"many\"", false}, {"lives", "true", false},       {"bigCount", "9007199254740993", true},
+        {"bigCount", "9223372036854775807", true}, {"bigCount", "9223372036854775808", false},
+        {"bigCount", "1e19", false},    {"speed", "2.25", true},         {"speed", "\"0.5\"", true},
+        {"speed", "1e39", false},       {"speed", "\"nan\"", false},   {"ratio", "1e300", true},
+        {"ratio", "\"inf\"", false},
+    };
+    for (const Case& c : cases) {
+        auto tuning = VantorConfig::Instance<GameTuning>();
+        const auto values = [&] { return std::tuple(tuning->lives(), tuning->bigCount(), tuning->speed(), tuning->ratio()); };
+        const auto before = values();
+        ReceiveConfigObject object;
+        object.Name = c.name;
+        object.Value = c.value;
+        VantorConfig::UpdateFromReceivedConfigObjList({object});
+        const std::string field = c.name;
+        const nlohmann::json value = nlohmann::json::parse(c.value);
+        auto number = [&] { return value.is_string() ? std::stod(value.get<std::string>()) : value.get<double>(); };
+        if (!c.applied) {
+            EXPECT_TRUE(values() == before) << c.name << " = " << c.value;
+        } else if (field == "lives") {
+            EXPECT_EQ(tuning->lives(), static_cast<int32_t>(number())) << c.value;
+        } else if (field == "bigCount") {
+            EXPECT_EQ(tuning->bigCount(), value.get<int64_t>()) << c.value;
+        } else if (field == "speed") {
+            EXPECT_FLOAT_EQ(tuning->speed(), static_cast<float>(number())) << c.value;
+        } else {
+            EXPECT_DOUBLE_EQ(tuning->ratio(), number()) << c.value;
+        }
+    }
+    // The stored answer reaches the holder at the next launch, before the gateway is asked.
+    VData::Instance()->Save(VantorConfig::kStoreKey,
+                            VJson{R"({"runningABTesting":null,"configs":[{"name":"lives","value":9,"abTesting":false}]})"});
+    VData::Instance()->SaveData();
+    Restart();
+    VantorConfig::Register<GameTuning>();
+    EXPECT_EQ(VantorConfig::Instance<GameTuning>()->lives(), 9);
+    // A holder added after the start takes the stored answer at once.
+    Restart();
+    VantorConfig::InitConfig();
+    VantorConfig::Register<GameTuning>();
+    EXPECT_EQ(VantorConfig::Instance<GameTuning>()->lives(), 9);
+}
 
 TEST_F(RemoteConfig, AClassThatIsNotAHolderGetsAFreshDefaultEachTime) {
     auto a = VantorConfig::Instance<NotAHolder>();

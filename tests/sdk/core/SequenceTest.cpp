@@ -170,7 +170,7 @@ class SequenceOnHost : public SdkTest {};
 TEST_F(SequenceOnHost, AYieldedDelayHoldsTheSequenceForThatTime) {
     int framesWaited = -1;
     auto routine = [](int& frames) -> VRoutine {
-        co_yield WaitForSeconds{1.0};
+        co_yield VWaitForSeconds{1.0};
         frames = Time::frameCount();
     };
     const int64_t start = Time::frameCount();

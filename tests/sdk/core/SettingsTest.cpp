@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "SdkTestFixture.h"
+#include "sdk/core/HttpRequest.h"
 #include "sdk/core/VantorSettings.h"
 
 class SdkSettings : public SdkTest {};
@@ -26,6 +27,8 @@ TEST_F(SdkSettings, FileOverridesOrClearErrors) {
         {"broken", "{\"gatewayHost\":", "not a JSON object"},
         {"unknown member", R"({"gatewayhost":"x"})", "/gatewayhost: unknown setting"},
         {"not text", R"({"version":2})", "/version: must be text"},
+        {"plain http to another host", R"({"warehouseHost":"http://wh.example"})", "/warehouseHost: plain http://"},
+        {"allowPlainHttp not a boolean", R"({"allowPlainHttp":"yes"})", "/allowPlainHttp: must be true or false"},
     };
     for (const Case& c : cases) {
         const std::string path = dataDir + "/sdk.json";
@@ -42,4 +45,38 @@ TEST_F(SdkSettings, FileOverridesOrClearErrors) {
             EXPECT_NE(loaded.error().find(c.error), std::string::npos) << c.name << ": " << loaded.error();
         }
     }
+}
+
+// Records carry device and account ids: plain http only reaches this machine unless a setting allows more.
+TEST_F(SdkSettings, PlainHttpOnlyToLoopbackUnlessAllowed) {
+    struct Case {
+        const char* url;
+        bool refused;
+    } cases[] = {
+        {"http://127.0.0.1:18480", false}, {"http://127.3.4.5/x", false}, {"http://localhost:80", false},
+        {"HTTP://LocalHost/", false},      {"http://[::1]:8080", false},  {"https://wh.example", false},
+        {"http://wh.example", true},       {"http://127.0.0.1.example", true}, {"http://user@10.0.0.1/", true},
+        {"Http://wh.example:8080/p", true},
+    };
+    VantorSettings strict;
+    VantorSettings allowing;
+    allowing.allowPlainHttp = true;
+    for (const Case& c : cases) {
+        EXPECT_EQ(strict.RefusedAddress(c.url).has_value(), c.refused) << c.url;
+        EXPECT_FALSE(allowing.RefusedAddress(c.url)) << c.url;
+    }
+
+    const std::string path = dataDir + "/sdk.json";
+    std::ofstream(path) << R"({"warehouseHost":"http://wh.example","allowPlainHttp":true})";
+    Result<VantorSettings> loaded = VantorSettings::LoadFile(path);
+    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    EXPECT_TRUE(loaded->allowPlainHttp);
+
+    // A request to a refused address fails before anything is sent.
+    HttpRequest request;
+    request.URL = "http://wh.example/ads-log";
+    request.Invoke();
+    EXPECT_FALSE(request.Done());
+    EXPECT_NE(request.ErrorMessage().find("plain http:// to wh.example is refused"), std::string::npos)
+        << request.ErrorMessage();
 }

@@ -8,9 +8,13 @@
 
 #include "SdkTestFixture.h"
 #include "platform/Log.h"
-#include "sdk/core/VMonoSingleton.h"
+#include "platform/PlatformComponents.h"
+#include "platform/ProcessReset.h"
 #include "sdk/core/VantorMain.h"
 #include "sdk/core/VantorModules.h"
+#include "services/ServicesComponents.h"
+#include "services/VantorEngineHost.h"
+#include "services/VantorHostComponent.h"
 
 namespace {
 std::vector<std::string> journal;
@@ -215,61 +219,40 @@ TEST_F(StartUp, AFailingEssentialOrHandlerDoesNotStopTheNextOne) {
     EXPECT_EQ(journal, (std::vector<std::string>{"second handler", "A stop", "B stop", "A continue", "B continue"}));
 }
 
-TEST_F(StartUp, HostIsFoundOrMadeAndSurvivesSceneLoads) {
+// The game's engine host: the root object "Vantor" is found or made, kept across scene loads, and its
+// component ticks the SDK.
+TEST_F(StartUp, EngineHostIsFoundOrMadeAndSurvivesSceneLoads) {
     struct Case {
         const char* name;
         bool objectExists;
         bool hasComponent;
     } cases[] = {{"none", false, false}, {"object only", true, false}, {"object and host", true, true}};
     for (const Case& c : cases) {
-        VantorMain* existing = nullptr;
+        ProcessReset::Run();  // a process whose host is not installed yet
+        engine.reset();
+        engine = std::make_unique<Engine>();
+        RegisterPlatformComponents();
+        RegisterServicesComponents();
+        VantorHostComponent* existing = nullptr;
         GameObject* object = nullptr;
         if (c.objectExists) {
             object = &engine->scene().CreateObject("Vantor");
-            if (c.hasComponent) existing = &object->AddComponent<VantorMain>();
+            if (c.hasComponent) existing = &object->AddComponent<VantorHostComponent>();
         }
-        VantorMain& host = VantorMain::Instance();
-        EXPECT_EQ(host.gameObject().name(), "Vantor") << c.name;
-        if (object) EXPECT_EQ(&host.gameObject(), object) << c.name;
-        if (existing) EXPECT_EQ(&host, existing) << c.name;
-        EXPECT_EQ(&VantorMain::Instance(), &host) << c.name;
+        EXPECT_FALSE(VantorMain::HasInstance()) << c.name;
+        VantorEngineHost::Install();
+        EXPECT_TRUE(VantorMain::HasInstance()) << c.name;
         EXPECT_TRUE(VantorMain::ApplicationRunning()) << c.name;
+        GameObject* found = engine->scene().FindRoot("Vantor");
+        ASSERT_NE(found, nullptr) << c.name;
+        if (object) EXPECT_EQ(found, object) << c.name;
+        if (existing) EXPECT_EQ(found->GetComponent<VantorHostComponent>(), existing) << c.name;
+        int ticks = 0;
+        VantorMain::OnUpdate.Add([&] { ++ticks; });
         engine->scene().UnloadAllButPersistent();
         engine->Frame(1.0f / 60);
-        EXPECT_TRUE(VantorMain::HasInstance()) << c.name;
-        Restart();
+        engine->Frame(1.0f / 60);
+        EXPECT_EQ(engine->scene().FindRoot("Vantor"), found) << c.name;
+        EXPECT_EQ(ticks, 2) << c.name;
     }
-}
-
-namespace {
-struct HostScript : VMonoSingleton<HostScript> {
-    COMPONENT_TYPE(HostScript)
-};
-}  // namespace
-
-TEST_F(StartUp, MonoSingletonLivesOnTheHostAndASecondCopyGoes) {
-    HostScript& one = HostScript::Instance();
-    EXPECT_EQ(&one.gameObject(), &VantorMain::Instance().gameObject());
-    EXPECT_EQ(&HostScript::Instance(), &one);
-    GameObject& elsewhere = engine->scene().CreateObject("Elsewhere");
-    elsewhere.AddComponent<HostScript>();
-    engine->Frame(1.0f / 60);
-    EXPECT_EQ(elsewhere.GetComponent<HostScript>(), nullptr);
-    EXPECT_EQ(&HostScript::Instance(), &one);
-}
-
-TEST_F(StartUp, AModuleOfTheWrongKindIsReportedByItsName) {
-    std::vector<std::string> errors;
-    Log::SetSink([&errors](Log::Level level, const std::string& line) {
-        if (level == Log::Level::Error) errors.push_back(line);
-    });
-    // Registered as an init module, but what its factory makes is only an essential.
-    VantorModules::Add(VantorModules::Entry{"Sdk.Misfiled", false, true,
-                                            [] { return std::shared_ptr<IVMainInit>(std::make_shared<EssentialA>()); }});
-    RunStartUp({Module<InitB>("InitB")});
-    Log::SetSink(nullptr);
-    EXPECT_EQ(VantorMain::InitState(), ExecState::Succeed);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Failed to created instance of type: Sdk.Misfiled"), std::string::npos) << errors[0];
-    EXPECT_EQ(journal, (std::vector<std::string>{"A created"}));  // InitB, after it, never starts
 }

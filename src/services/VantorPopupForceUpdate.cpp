@@ -1,11 +1,10 @@
-#include "sdk/core/VantorPopupForceUpdate.h"
+#include "services/VantorPopupForceUpdate.h"
 
 #include "platform/FieldVisitor.h"
 #include "platform/Log.h"
-#include "sdk/core/ForceUpdateConfig.h"
+#include "sdk/core/CorePopupForceUpdate.h"
 #include "sdk/core/VDevice.h"
-#include "sdk/core/VantorPopupForceUpdateLanguage.h"
-#include "sdk/core/VantorSettings.h"
+#include "services/VantorPopupForceUpdateLanguage.h"
 
 void VantorPopupForceUpdate::Fields(FieldVisitor& visitor) {
     visitor.Field("groupOkCancel", groupOkCancel);
@@ -49,18 +48,6 @@ void VantorPopupForceUpdate::UpdateUI() {
     if (textCancel) textCancel->SetText(info->Cancel);
 }
 
-void VantorPopupForceUpdate::ButtonUpdate() {
-    const VantorSettings settings = VantorSettings::Current();
-    const std::string storePage = settings.storeAddress + settings.gameId;
-    std::string address = VantorConfig::Instance<ForceUpdateConfig>()->v_core_popupUpdate_url_store_android();
-    if (address.empty()) {
-        address = storePage;
-    } else if (address.rfind("https://", 0) != 0 && address.rfind("http://", 0) != 0 &&
-               address.rfind("market://", 0) != 0) {
-        Log::Warning("forced-update store address refused (not a web or store address): " + address);
-        address = storePage;
-    }
-    VDevice::Current().OpenUrl(address);
-}
+void VantorPopupForceUpdate::ButtonUpdate() { VDevice::Current().OpenUrl(CorePopupForceUpdate::StoreAddress()); }
 
 void VantorPopupForceUpdate::ButtonCancel() { gameObject().SetActive(false); }

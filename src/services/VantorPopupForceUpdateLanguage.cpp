@@ -1,4 +1,4 @@
-#include "sdk/core/VantorPopupForceUpdateLanguage.h"
+#include "services/VantorPopupForceUpdateLanguage.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Result.h"
-#include "sdk/core/LocalizeInfo.h"
+#include "services/LocalizeInfo.h"
 
 // The forced-update popup's language table, a JSON data asset: {"localizeInfos": [{"Language",
 // "Cancel", "Update", "Title"}, ...]}.
