@@ -5,8 +5,11 @@
 // report, with --solutions the winning scripts (N-normal.txt, N-hard.txt); --replay plays given scripts
 // (one file, or a directory of N-mode.txt) instead of searching; --noise plays attempts that aim like a
 // person instead. Exit status 1 when any is lost (with --noise: when a worker failed), 2 on bad usage.
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,23 +77,27 @@ bool Decode(const std::string& text, SolveResult& r) {
 }
 
 struct Running {
-    Job job;
+    size_t index;  // in the queue
     int fd;
+    std::string text;
 };
 
 // Runs work(job, dir) for every job in a forked worker, `jobs` at a time, and hands each answer to done
-// in the order of the queue. Each worker gets a fresh data directory of its own.
+// in the order of the queue. Each worker gets a fresh data directory of its own. A finished worker's slot
+// is refilled at once, whichever it was: a long map at the head of the queue holds back only the printing.
 void RunWorkers(const std::vector<Job>& queue, int jobs, const std::function<std::string(const Job&, const std::string&)>& work,
                 const std::function<void(const Job&, const std::string&)>& done) {
     const std::string tmpRoot = (std::filesystem::temp_directory_path() / ("zorbel-solve-" + std::to_string(getpid()))).string();
     std::vector<Running> running;
-    size_t next = 0;
-    while (next < queue.size() || !running.empty()) {
+    std::vector<std::optional<std::string>> answers(queue.size());
+    size_t next = 0, handed = 0;
+    while (handed < queue.size()) {
         while (next < queue.size() && static_cast<int>(running.size()) < jobs) {
-            const Job job = queue[next++];
+            const size_t index = next++;
+            const Job job = queue[index];
             int fds[2];
             if (pipe(fds) != 0) {
-                done(job, "");
+                answers[index] = std::string();
                 continue;
             }
             const pid_t pid = fork();
@@ -101,17 +109,31 @@ void RunWorkers(const std::vector<Job>& queue, int jobs, const std::function<std
                 _exit(0);
             }
             close(fds[1]);
-            running.push_back({job, fds[0]});
+            running.push_back({index, fds[0], {}});
         }
-        if (running.empty()) continue;
-        // Drain the first worker to the end; the others keep working meanwhile.
-        const Running r = running.front();
-        running.erase(running.begin());
-        const std::string text = ReadAll(r.fd);
-        close(r.fd);
-        while (waitpid(-1, nullptr, WNOHANG) > 0) {
+        if (!running.empty()) {
+            std::vector<pollfd> polled;
+            for (const Running& r : running) polled.push_back({r.fd, POLLIN, 0});
+            if (poll(polled.data(), polled.size(), -1) < 0 && errno != EINTR) break;
+            for (size_t i = running.size(); i-- > 0;) {
+                if (!polled[i].revents) continue;
+                char buf[4096];
+                const ssize_t n = read(running[i].fd, buf, sizeof buf);
+                if (n > 0) {
+                    running[i].text.append(buf, static_cast<size_t>(n));
+                    continue;
+                }
+                if (n < 0 && errno == EINTR) continue;
+                close(running[i].fd);
+                answers[running[i].index] = std::move(running[i].text);
+                running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            while (waitpid(-1, nullptr, WNOHANG) > 0) {
+            }
         }
-        done(r.job, text);
+        for (; handed < queue.size() && answers[handed]; ++handed) done(queue[handed], *answers[handed]);
+    }
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
     }
     std::filesystem::remove_all(tmpRoot);
 }
