@@ -105,6 +105,26 @@ def lay_out(rng, n, ctx, budget, scale, x_max):
     return groups, pieces
 
 
+def max_targets(n):
+    """Enemies and friends a map may hold: few enough that a player who aims roughly can clear them, with a
+    fortress asking one more."""
+    return (3 if n <= 60 else (4 if n <= 120 else 5)) + (1 if is_boss(n) else 0)
+
+
+def thin_targets(groups, most):
+    """Takes enemies out of the structures, the lowest (the most sheltered) first, the busiest structure
+    first, until at most `most` are left; every structure keeps one."""
+    def spots(g):
+        return [i for i, l in enumerate(g.lines) if l.startswith(("enemy ", "friend "))]
+    while sum(g.targets for g in groups) > most:
+        g = max((g for g in groups if g.targets > 1), key=lambda g: g.targets, default=None)
+        if g is None:
+            return
+        lowest = min(spots(g), key=lambda i: float(g.lines[i].split()[-1]))
+        del g.lines[lowest]
+        g.targets -= 1
+
+
 def marker(variant):
     return GENERATED if variant == 0 else f"{GENERATED} (variant {variant})"
 
@@ -144,22 +164,25 @@ def describe_map(n, variant=0):
     world = []
     for d in devices:
         world += arch.place_device(d, ctx, groups)
+    thin_targets(groups, max_targets(n))
     targets = sum(g.targets for g in groups)
     used = [m for g in groups for m in g.materials]
 
-    # The queue: about one animal per two targets, with slack that shrinks along the curve; the
-    # specialists of the structure's main materials first.
-    slack = 2 if level < 0.2 else (1 if level < 0.75 else 0)
-    count = max(3, min(8, (targets + 1) // 2 + slack + (1 if boss else 0)))
+    # The queue: an animal for every target and spare ones on top, fewer along the curve (a player who
+    # aims roughly wastes shots, and a structure knocked into a heap takes more); the specialists of the
+    # structure's main materials first. Hard has two animals fewer on the first stretch, later one fewer
+    # or a weaker last one as well.
+    spare = 3 if n <= 60 else (2 if n <= 120 else 1)
+    count = max(4, min(12, targets + spare + (1 if boss else 0)))
     pool = []
     for m in sorted(set(used), key=lambda m: (-used.count(m), m)):
         pool += SPECIALIST[m]
     pool += STRONG
     normal = [rng.choice(pool) for _ in range(count)]
-    if level > 0.5 and rng.random() < 0.5:
-        hard = normal[:-1] + [WEAKER[normal[-1]]]
-        if hard == normal:
-            hard = normal[:-1]
+    if n <= 60:
+        hard = normal[:-2]
+    elif rng.random() < 0.5:
+        hard = normal[:-2] + [WEAKER[normal[-2]]]
     else:
         hard = normal[:-1]
 

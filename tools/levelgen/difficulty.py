@@ -3,6 +3,8 @@
 
     difficulty.py REPORT.csv                 prints the figures per band of maps and mode
     difficulty.py REPORT.csv --svg OUT.svg   draws the curve as well (needs Debian's python3-matplotlib)
+    difficulty.py REPORT.csv --restar        recounts the star columns with the star fractions the map
+                                             templates have now (after levelgen.py fitted them to the report)
 
 Per band and mode: the median win rate over its map-modes, the animals left over by the attempts won
 (their mean), and the share of the wins that took three stars. The picture: win rate against map
@@ -10,6 +12,8 @@ number for Normal and Hard (each map a dot, a moving mean as the line), the piec
 second axis, the band boundaries marked.
 """
 import csv
+import json
+import os
 import statistics
 import sys
 
@@ -113,7 +117,39 @@ def draw(rows, out):
     fig.savefig(out, metadata={"Date": None})
 
 
+def star_fractions(number, mode):
+    """The star fractions a map template gives a mode."""
+    path = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Resources", "Map", f"Map {number}.json")
+    with open(path, encoding="utf-8") as f:
+        root = json.load(f)
+    controller = next(c for c in root["components"] if c["type"] == "MapController")
+    return controller[f"{mode}Config"]["starFractions"]
+
+
+def restar(path):
+    """Recounts median_stars and three_star_wins from the score shares of the wins, as the game counts stars
+    (the highest star whose fraction the share reaches; none below the first). The shots do not depend on
+    the star fractions, so this is what the same run gives with the fractions the templates have now."""
+    with open(path, newline="") as f:
+        reader = csv.DictReader(f)
+        fields, rows = reader.fieldnames, list(reader)
+    for r in rows:
+        fractions = star_fractions(int(r["map"]), r["mode"])
+        shares = [float(v) for v in r["win_score_shares"].split()]
+        stars = [max([k + 1 for k, f in enumerate(fractions) if f and s >= f], default=0) for s in shares]
+        stars += [0] * (int(r["trials"]) - len(stars))
+        r["three_star_wins"] = str(sum(1 for s in stars if s == 3))
+        r["median_stars"] = f"{statistics.median(stars):g}"
+    with open(path, "w", newline="") as f:
+        out = csv.DictWriter(f, fieldnames=fields, lineterminator="\n")
+        out.writeheader()
+        out.writerows(rows)
+
+
 def main(argv):
+    if len(argv) == 3 and argv[2] == "--restar":
+        restar(argv[1])
+        argv = argv[:2]
     if len(argv) not in (2, 4) or (len(argv) == 4 and argv[2] != "--svg"):
         sys.exit(__doc__)
     rows = read(argv[1])

@@ -7,6 +7,7 @@
 
 The description format is documented in levels/README.md.
 """
+import csv
 import json
 import math
 import os
@@ -263,21 +264,44 @@ def solved_scores():
     return scores
 
 
+# After this map the stars are fitted to the noisy player as well: at most this share of its wins earns three.
+NOISY_FROM, THREE_STAR_SHARE = 21, 0.4
+
+
+def noisy_shares():
+    """Score shares (score over the maximum) of the noisy player's wins (levels/curve.csv), by (map, mode)."""
+    path = os.path.join(LEVELS, "curve.csv")
+    shares = {}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8", newline="") as f:
+            for row in csv.DictReader(f):
+                if row.get("win_score_shares"):
+                    shares[(int(row["map"]), row["mode"])] = [float(v) for v in row["win_score_shares"].split()]
+    return shares
+
+
 def max_score(lvl, animals, points):
     return sum(points(p[0]) for t in lvl.towers for p in t[3]) + POINTS_PER_ANIMAL * len(animals)
 
 
-def fitted_stars(base, score, total, bare):
+def fitted_stars(base, score, total, bare, shares=None):
     """Three stars at what the solver reached (so they can be had, and only by playing that well), but
     always above a bare win (every animal spent, nothing broken but the targets), so they are never free;
-    where the solver's own win was bare, they ask a little more than it. One star for any win, two half
-    way."""
+    where the solver's own win was bare, they ask a little more than it. Given the score shares of a noisy
+    player's wins, three stars also ask more than all but THREE_STAR_SHARE of them reached, as far as the
+    solver's best allows. One star for any win, two half way."""
     reached = score / total
     floor = bare / total
     if reached - floor > 0.01:
         f2 = max(0.97 * reached, (floor + reached) / 2)
     else:
         f2 = floor + 0.01
+    if shares:
+        ranked = sorted(shares, reverse=True)
+        keep = int(THREE_STAR_SHARE * len(ranked))
+        if keep < len(ranked):
+            # just above the best share that must not earn three stars, but never above the solver's
+            f2 = max(f2, min(ranked[keep] + 0.002, reached - 0.001))
     f2 = round(min(0.95, f2), 3)
     f0 = min(base[0], round(f2 * 0.6, 3))
     f1 = round((f0 + f2) / 2, 3)
@@ -339,7 +363,7 @@ def build_checkpoint(lvl):
     return {"name": "CP 0", "children": children}
 
 
-def build_map(lvl, points, scores):
+def build_map(lvl, points, scores, shares):
     xs = [lvl.launcher[0] - 3]
     ys = [4.0]
     for _, tx, ty, pieces in lvl.towers:
@@ -361,9 +385,11 @@ def build_map(lvl, points, scores):
     hard_stars = lvl.hard_stars or default_stars(lvl, lvl.hard, points)
     bare = target_points(lvl, points)
     if not lvl.stars and (lvl.number, "normal") in scores:
-        normal_stars = fitted_stars(normal_stars, scores[(lvl.number, "normal")], max_score(lvl, lvl.normal, points), bare)
+        normal_stars = fitted_stars(normal_stars, scores[(lvl.number, "normal")], max_score(lvl, lvl.normal, points), bare,
+                                    shares.get((lvl.number, "normal")) if lvl.number >= NOISY_FROM else None)
     if not lvl.hard_stars and (lvl.number, "hard") in scores:
-        hard_stars = fitted_stars(hard_stars, scores[(lvl.number, "hard")], max_score(lvl, lvl.hard, points), bare)
+        hard_stars = fitted_stars(hard_stars, scores[(lvl.number, "hard")], max_score(lvl, lvl.hard, points), bare,
+                                  shares.get((lvl.number, "hard")) if lvl.number >= NOISY_FROM else None)
     ground_w = max(80, int(width * 2.5))
     return {
         "name": f"Map {lvl.number}",
@@ -416,10 +442,11 @@ def description_files():
 def build():
     points = piece_points()
     scores = solved_scores()
+    shares = noisy_shares()
     count = 0
     for number, path in description_files():
         lvl = parse(path, number)
-        write_json(os.path.join(RESOURCES, "Map", f"Map {number}.json"), build_map(lvl, points, scores))
+        write_json(os.path.join(RESOURCES, "Map", f"Map {number}.json"), build_map(lvl, points, scores, shares))
         write_json(os.path.join(RESOURCES, "Checkpoint", f"Map {number}", "CP 0.json"), build_checkpoint(lvl))
         count += 1
     print(f"levelgen: built {count} maps")

@@ -88,6 +88,7 @@ struct Attempt {
     int won = 0;
     int stars = 0;
     int animalsUsed = 0;
+    float scoreShare = 0;
     long simulated = 0;
 };
 
@@ -113,6 +114,9 @@ Attempt PlayAttempt(Play& play, int map, int given, const SolveResult& line, con
         for (long i = 0; i < Play::kFinishFrames && play.game().GetStar(map) == 0; ++i) play.Frame();
         a.won = 1;
         a.stars = play.game().GetStar(map);
+        // What the stars are judged on, so that star fractions can be fitted to the attempts afterwards.
+        if (const MapController* mc = play.game().mapController.Get(); mc && mc->maxScore > 0)
+            a.scoreShare = static_cast<float>(play.game().score) / static_cast<float>(mc->maxScore);
     }
     return a;
 }
@@ -171,6 +175,7 @@ NoisyResult PlayNoisy(int map, bool hard, const std::string& dataDir, const Nois
         r.won.push_back(a.won);
         r.stars.push_back(a.stars);
         r.animalsUsed.push_back(a.animalsUsed);
+        r.scoreShare.push_back(a.scoreShare);
         r.simulated += a.simulated;
     }
     r.simulated += play.simulated;
@@ -216,7 +221,11 @@ std::string EncodeNoisy(const NoisyResult& r) {
     std::ostringstream out;
     out << (r.ok ? 1 : 0) << ' ' << (r.solverWon ? 1 : 0) << ' ' << r.animalsGiven << ' ' << r.pieces << ' '
         << r.devices << ' ' << r.structures << ' ' << r.simulated << ' ' << r.won.size();
-    for (size_t i = 0; i < r.won.size(); ++i) out << ' ' << r.won[i] << ' ' << r.stars[i] << ' ' << r.animalsUsed[i];
+    char share[24];
+    for (size_t i = 0; i < r.won.size(); ++i) {
+        std::snprintf(share, sizeof share, "%.9g", r.scoreShare[i]);
+        out << ' ' << r.won[i] << ' ' << r.stars[i] << ' ' << r.animalsUsed[i] << ' ' << share;
+    }
     return out.str();
 }
 
@@ -229,8 +238,9 @@ bool DecodeNoisy(const std::string& text, NoisyResult& r) {
     r.won.assign(n, 0);
     r.stars.assign(n, 0);
     r.animalsUsed.assign(n, 0);
+    r.scoreShare.assign(n, 0);
     for (size_t i = 0; i < n; ++i)
-        if (!(in >> r.won[i] >> r.stars[i] >> r.animalsUsed[i])) return false;
+        if (!(in >> r.won[i] >> r.stars[i] >> r.animalsUsed[i] >> r.scoreShare[i])) return false;
     r.ok = ok != 0;
     r.solverWon = solverWon != 0;
     return r.ok;
@@ -238,7 +248,7 @@ bool DecodeNoisy(const std::string& text, NoisyResult& r) {
 
 std::string NoisyReportHeader() {
     return "map,mode,trials,wins,win_rate,median_stars,three_star_wins,mean_animals_used,mean_spare_animals,"
-           "animals_given,solver_won,pieces,devices,structures\n";
+           "animals_given,solver_won,pieces,devices,structures,win_score_shares\n";
 }
 
 std::string NoisyReportRow(const NoisyResult& r) {
@@ -246,11 +256,19 @@ std::string NoisyReportRow(const NoisyResult& r) {
     const double spare = r.MeanSpareAnimals();
     char spareText[32] = "";
     if (spare >= 0) std::snprintf(spareText, sizeof spareText, "%.3f", spare);
+    // The score shares of the attempts won, in attempt order, for fitting star fractions to them.
+    std::string shares;
+    char one[24];
+    for (size_t i = 0; i < r.won.size(); ++i)
+        if (r.won[i]) {
+            std::snprintf(one, sizeof one, "%s%.6f", shares.empty() ? "" : " ", r.scoreShare[i]);
+            shares += one;
+        }
     char row[256];
-    std::snprintf(row, sizeof row, "%d,%s,%d,%d,%.4f,%g,%d,%.3f,%s,%d,%d,%d,%d,%d\n", r.map, r.hard ? "hard" : "normal",
+    std::snprintf(row, sizeof row, "%d,%s,%d,%d,%.4f,%g,%d,%.3f,%s,%d,%d,%d,%d,%d,", r.map, r.hard ? "hard" : "normal",
                   trials, r.Wins(), trials ? static_cast<double>(r.Wins()) / trials : 0.0, r.MedianStars(),
                   r.ThreeStarWins(), r.MeanAnimalsUsed(),
                   spareText,
                   r.animalsGiven, r.solverWon ? 1 : 0, r.pieces, r.devices, r.structures);
-    return row;
+    return row + shares + "\n";
 }

@@ -24,6 +24,7 @@ struct NoisyResult {
     std::vector<int> won;          // per attempt, 1 for a win
     std::vector<int> stars;        // per attempt, 0 when it was lost
     std::vector<int> animalsUsed;  // per attempt
+    std::vector<float> scoreShare; // per attempt, the score over the map's maximum (0 when it was lost)
     long simulated = 0;            // frames, every candidate included
 
     int Wins() const;
