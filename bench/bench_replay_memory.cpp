@@ -49,7 +49,9 @@ double ResidentMb() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-double HeapMb() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
+double HeapMb() {
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+}
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path);
@@ -98,7 +100,9 @@ void BM_ReplayMemory(benchmark::State& state) {
         bool ready = false;
         GameObject& listener = engine.scene().CreateObject("replayListener");
         engine.scene().DontDestroyOnLoad(listener);
-        GameEvents::Get().onCheckpointReady.Subscribe([&ready](const bool&) { ready = true; }).AddTo(listener);
+        GameEvents::Get()
+            .onCheckpointReady.Subscribe([&ready](const bool&) { ready = true; })
+            .AddTo(listener);
         // Frames until the test holds, at most a minute of them.
         const auto waitFor = [&engine](const auto& test, long& frames) {
             for (frames = 0; !test() && frames < 60 * 60; ++frames) engine.Frame(1.0f / 60.0f);
@@ -139,7 +143,8 @@ void BM_ReplayMemory(benchmark::State& state) {
                 long frames = 0;
                 if (!waitFor(replayShown, frames)) error = "the win screen's replay button did not show";
                 ready = false;
-                if (!error.empty() || !RunScript(engine, replayOptions, fonts, error) || !waitFor(isReady, frames)) {
+                if (!error.empty() || !RunScript(engine, replayOptions, fonts, error) ||
+                    !waitFor(isReady, frames)) {
                     state.SkipWithError(("replay " + std::to_string(replay) + ": " + error).c_str());
                     return;
                 }

@@ -29,6 +29,7 @@ inline std::string FuzzWriteOnly(const std::string& name, const uint8_t* data, s
     for (auto& entry : std::filesystem::directory_iterator(FuzzScratchDir(), ec))
         std::filesystem::remove_all(entry.path(), ec);
     const std::string path = FuzzScratchDir() + "/" + name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
 }

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ConsentStatus status = service.Status();
     if (status != ConsentStatus::Unknown && status != ConsentStatus::Obtained) std::abort();
     service.Update({}, nullptr);
-    if (service.Status() != (status == ConsentStatus::Obtained ? ConsentStatus::Obtained : ConsentStatus::Required))
+    if (service.Status() !=
+        (status == ConsentStatus::Obtained ? ConsentStatus::Obtained : ConsentStatus::Required))
         std::abort();
     return 0;
 }

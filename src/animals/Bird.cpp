@@ -35,7 +35,7 @@ void Bird::Awake() {
 }
 
 void Bird::OnEnable() {
-    if (GameManager* gm = GameManager::Instance()) Time::SetTimeScale(gm->GetTimeScaleInGameplay());
+    if (GameManager* gm = GameManager::Instance()) Time::SetTimeScale(gm->GameplayTimeScale());
     isFlying = true;
 }
 
@@ -166,7 +166,7 @@ void Bird::LogShotResult() {
     if (resultLogged) return;
     resultLogged = true;
     GameManager* gm = GameManager::Instance();
-    if (!gm) return;
+    if (!gm || gm->isDemonstration) return;
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
         analytics->LogInfoAnimal(gm->currentMap, ShotKind(), launchIndex, launchAngle, usedSkill);
     if (IsAnimal()) gm->RegisterAnimalLaunch(typeBird, usedSkill);
@@ -186,7 +186,12 @@ bool Bird::TutorialTargetActive() {
     return launcher && launcher->GetTutorialAnimal();
 }
 
-bool Bird::TapThisFrame() { return Input::GetPointerDown(); }
+bool Bird::TapThisFrame() {
+    // A demonstration taps on its own schedule and ignores the finger.
+    if (const GameManager* gm = GameManager::Instance(); gm && gm->isDemonstration)
+        return gm->demonstrationTapFrame == Time::frameCount();
+    return Input::GetPointerDown();
+}
 
 void Bird::PlayClip(const std::string& clip) {
     if (clip.empty()) return;

@@ -18,7 +18,8 @@ bool AppLoop::LoadScript(std::string& error) {
     std::vector<ScriptStep> steps;
     if (!::LoadScript(options_.scriptFile, steps, error)) return false;
     const std::string dataDir = options_.dataDir.empty() ? Settings::DefaultDirectory() : options_.dataDir;
-    player_ = std::make_unique<ScriptPlayer>(std::move(steps), ScriptOutput({dataDir, options_.scriptOutputDir}));
+    player_ =
+        std::make_unique<ScriptPlayer>(std::move(steps), ScriptOutput({dataDir, options_.scriptOutputDir}));
     return true;
 }
 

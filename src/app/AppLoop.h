@@ -37,6 +37,8 @@ public:
     // or scripted run, maps that failed to load.
     std::vector<std::string> errors() const;
     bool scripted() const { return player_ != nullptr; }
+    // A script was given and every step of it is done.
+    bool scriptFinished() const { return player_ && player_->finished(); }
 
 private:
     Engine& engine_;

@@ -1,7 +1,10 @@
 #include "AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+
+#include "platform/Screen.h"
 
 namespace {
 
@@ -22,7 +25,30 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return true;
 }
 
+// Four pixel counts "L,T,R,B", each 0 to 16384.
+bool ParseInsets(const std::string& text, SafeInsets& out) {
+    int* fields[4] = {&out.left, &out.top, &out.right, &out.bottom};
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? text.find(',', start) : text.size();
+        if (comma == std::string::npos) return false;
+        long n = 0;
+        if (!ParseInt(text.substr(start, comma - start), n) || n < 0 || n > 16384) return false;
+        *fields[i] = static_cast<int>(n);
+        start = comma + 1;
+    }
+    return true;
+}
+
 }  // namespace
+
+void ApplySafeInsets(const SafeInsets& insets, int width, int height) {
+    if (insets.left == 0 && insets.top == 0 && insets.right == 0 && insets.bottom == 0) return;
+    const float w = static_cast<float>(std::max(0, width - insets.left - insets.right));
+    const float h = static_cast<float>(std::max(0, height - insets.top - insets.bottom));
+    // The screen counts from the bottom left, so the bottom inset is the safe area's y.
+    Screen::SetSafeArea({static_cast<float>(std::min(insets.left, width)), static_cast<float>(std::min(insets.bottom, height)), w, h});
+}
 
 const char* UsageText() {
     return "usage: zorbel [options]\n"
@@ -39,6 +65,7 @@ const char* UsageText() {
            "  --data-dir DIR       keep settings and SDK files in DIR\n"
            "  --dump-settings FILE write every stored setting as one JSON object when the run ends\n"
            "  --size WxH           window or off-screen size in pixels (default 1280x720 / 1920x1080)\n"
+           "  --safe-area L,T,R,B  simulate a notch: pixels kept free at the left, top, right and bottom\n"
            "  --help               this text\n";
 }
 
@@ -90,6 +117,12 @@ bool ParseCommandLine(int argc, const char* const* argv, AppOptions& options, st
             if (!value(v)) return false;
             if (!ParseSize(v, options.width, options.height)) {
                 error = "--size needs WIDTHxHEIGHT (16 to 16384 each), not '" + v + "'";
+                return false;
+            }
+        } else if (arg == "--safe-area") {
+            if (!value(v)) return false;
+            if (!ParseInsets(v, options.safeInsets)) {
+                error = "--safe-area needs four pixel counts LEFT,TOP,RIGHT,BOTTOM, not '" + v + "'";
                 return false;
             }
         } else if (arg == "--scene") {

@@ -1,5 +1,6 @@
 // zorbel: the game on the desktop, or headless for scripted runs and screenshots.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,7 +9,6 @@
 #include "AppLoop.h"
 #include "AppOptions.h"
 #include "GameStart.h"
-#include "desktop/DesktopFrontEnd.h"
 #include "headless/HeadlessFrontEnd.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
@@ -23,6 +23,14 @@
 #include "services/VantorEngineHost.h"
 #include "shell/GameComponents.h"
 
+#ifdef __EMSCRIPTEN__
+#include "web/WebFrontEnd.h"
+using WindowFrontEnd = WebFrontEnd;  // in the browser build the page's canvas is the window
+#else
+#include "desktop/DesktopFrontEnd.h"
+using WindowFrontEnd = DesktopFrontEnd;
+#endif
+
 namespace {
 
 // Runs the chosen front end to the end of the run; returns the exit status.
@@ -33,7 +41,7 @@ int RunFrontEnd(Engine& engine, AppLoop& loop, const AppOptions& options, Fonts&
         SdkBootstrap::OnFirstSceneLoaded();
         return front.Run();
     }
-    DesktopFrontEnd front(engine, loop, options, fonts);
+    WindowFrontEnd front(engine, loop, options, fonts);
     std::string error;
     if (!front.Open(error)) {
         std::fprintf(stderr, "zorbel: %s (use --headless to run without a window)\n", error.c_str());
@@ -112,5 +120,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zorbel: cannot write %s\n", options.dumpSettingsFile.c_str());
         if (status == 0) status = 1;
     }
+#ifdef __EMSCRIPTEN__
+    // The page's main returns after its waits for browser frames, where the runtime no longer takes
+    // the return value as the exit status: hand it over.
+    std::exit(status);
+#endif
     return status;
 }

@@ -39,6 +39,10 @@ public:
     Subject<Enemy*> onEnemyDefeated;
     Subject<Friend*> onFriendRescued;
     Subject<bool> onCheckpointReady;
+    // A loaded map starts (its number), before its checkpoint loads.
+    Subject<int> onMapStarted;
+    // A demonstration of the map's solution begins (true) or ends (false).
+    Subject<bool> onDemonstration;
     Subject<PhysicTriggerGroup> onTriggerGroup;
     Subject<bool> onAimingChanged;
     Subject<bool> onAnimalListSet;

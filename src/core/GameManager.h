@@ -253,6 +253,13 @@ public:
     bool isYellowFlying = false;
     bool isOverlayOpen = false;
     bool started = false;
+    // The map's solution is being shown: played as the solver played it (no tutorial, the default clock),
+    // granting nothing and storing nothing; only its scripted shots and taps reach the launcher.
+    bool isDemonstration = false;
+    // The engine frame on which the demonstration taps for the skill.
+    int64_t demonstrationTapFrame = -1;
+    // The time scale a flying animal sets: the remote value, or 1 in a demonstration.
+    float GameplayTimeScale() const;
     DateTime pauseTime;
     std::vector<TypeBird> animalsNoSkill, animalsUsedSkill;
     std::vector<Ref<GameObject>> spawnedObjects;

@@ -21,6 +21,7 @@
 #include "platform/FieldVisitor.h"
 #include "platform/Instantiate.h"
 #include "platform/Log.h"
+#include "platform/Physics2D.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
@@ -141,17 +142,22 @@ void GameManager::LoadNextMap(std::function<void()> onStart) {
 }
 
 Routine GameManager::LoadMapRoutine() {
+    const bool replacing = static_cast<bool>(mapObject);
     ClearMap();
     // A load still pending from an earlier LoadMap is the one waited for.
     if (!mapRequest) mapRequest = Resources::LoadAsync("Map/Map " + std::to_string(currentMap));
     auto request = mapRequest;
     co_await WaitFor(request);
+    // The map it replaces is gone by the next frame, and with it every body of the old play.
+    if (replacing) co_await NextFrame{};
     mapRequest = nullptr;
     TemplatePtr tpl = request->asset();
     if (!tpl) {
         AbandonMap("Map/Map " + std::to_string(currentMap) + " cannot be loaded: " + request->error());
         co_return;
     }
+    // Every map starts in an unused physics world, so a replay of it plays as it was recorded.
+    Physics2D::RenewIfEmpty();
     GameObject& map = Instantiate(*tpl, &transform());
     mapObject = &map;
     mapController = map.GetComponent<MapController>();
@@ -183,6 +189,12 @@ void GameManager::StartLoadedMap() {
 
     playTime = 0;
     if (!gameplaySnapshot.empty()) TransitionToSnapshot(gameplaySnapshot, kSnapshotSeconds);
+    GameEvents::Get().onMapStarted.Push(currentMap);
+    if (isDemonstration) {
+        // Not a play of the player's: no start logged, no played mark, no quest step.
+        map.StartMap(currentMap);
+        return;
+    }
 
     const std::string playedKey = kPlayedMap + std::to_string(currentMap);
     AnalyticsManager* analytics = AnalyticsManager::Instance();
@@ -223,6 +235,7 @@ void GameManager::ClearMap() {
 void GameManager::CheckTutorialAtMapStart() {
     animalsNoSkill.clear();
     animalsUsedSkill.clear();
+    if (isDemonstration) return;
     MapController* map = mapController.Get();
     UIManager* ui = UIManager::Instance();
     TutorialPanel* tutorial = ui && ui->tutorialPanel ? ui->tutorialPanel->GetComponent<TutorialPanel>() : nullptr;
@@ -242,6 +255,8 @@ void GameManager::CheckTutorialAtMapStart() {
     }
     SetLastLevelFail(-1);
 }
+
+float GameManager::GameplayTimeScale() const { return isDemonstration ? 1.0f : GetTimeScaleInGameplay(); }
 
 bool GameManager::HasActiveSkill(TypeBird animal) { return animal != TypeBird::Monkey && animal != TypeBird::Bigboi; }
 
@@ -292,10 +307,17 @@ std::vector<Ref<GameObject>> GameManager::RemainingAnimalIcons() const {
 
 void GameManager::WinMap() {
     Log::Info("Map " + std::to_string(currentMap));
+    UIManager* ui = UIManager::Instance();
+    if (isDemonstration) {
+        // The solution has been shown: the launcher stops and the demonstration ends without a reward.
+        isMapWon = true;
+        if (ui) ui->HideGamePlayButtons();
+        if (Crossbow* launcher = crossbow.Get()) launcher->StopLauncher();
+        return;
+    }
     MapController* map = mapController.Get();
     if (map && !map->animals.empty() && !HasSeenAnimal(map->animals.front())) MarkAnimalSeen(map->animals.front());
     isMapWon = true;
-    UIManager* ui = UIManager::Instance();
     if (currentMap < 0) {
         ClearMap();
         if (ui) {

@@ -335,6 +335,8 @@ void DataManager::SaveQuestOneDay(const QuestOneDay& set) {
 }
 
 void DataManager::AddQuestProgress(TypeOfQuest type, int amount) {
+    // A demonstration's defeated enemies are not the player's.
+    if (const GameManager* game = GameManager::Instance(); game && game->isDemonstration) return;
     QuestOneDay set = GetQuestOneDay();
     for (auto& quest : set.listQuest) {
         if (!quest || quest->typeOfQuest != type) continue;

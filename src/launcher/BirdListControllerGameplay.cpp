@@ -116,7 +116,8 @@ void BirdListControllerGameplay::Rebuild(const std::vector<TypeBird>& animals) {
     if (GameManager* gm = GameManager::Instance()) gm->isChoosingAnimal = false;
     listBirdsInMap = animals;
     const size_t count = listBirdsInMap.size();
-    iconSpacing_ = count > 1 ? std::min(kIconSpacing, kMaxRowWidth / static_cast<float>(count - 1)) : kIconSpacing;
+    const size_t perRow = std::min(count, static_cast<size_t>(kRowSlots));
+    iconSpacing_ = perRow > 1 ? std::min(kIconSpacing, kMaxRowWidth / static_cast<float>(perRow - 1)) : kIconSpacing;
     for (size_t i = 0; i < listBirdsInMap.size(); ++i) InstantiateObjectByTypeBird(listBirdsInMap[i], static_cast<int>(i));
 }
 
@@ -132,9 +133,7 @@ void BirdListControllerGameplay::InstantiateObjectByTypeBird(TypeBird typeBird, 
     // A kind without a picture still holds its place in the row: each launch takes the front place away
     // and every animal left counts for the win bonus.
     GameObject& icon = tpl ? Instantiate(*tpl, &transform()) : EmptySlot(typeBird);
-    // The row starts at startPos, as seen from this object.
-    const Vector2 start = startPos ? transform().InverseTransformPoint(startPos->position().xy()) : Vector2{};
-    const Vector3 local{start.x + iconSpacing_ * static_cast<float>(index), start.y, 0};
+    const Vector3 local = Slot(index);
     icon.transform().SetLocalPosition(local);
     birdListInGameplay.emplace_back(&icon);
     if (TemplatePtr frameTpl = nextFrame.empty() ? nullptr : Resources::Load(nextFrame)) {
@@ -145,6 +144,13 @@ void BirdListControllerGameplay::InstantiateObjectByTypeBird(TypeBird typeBird, 
         nextCharFrame.emplace_back(&frame);
     }
     listPosition.push_back(local);
+}
+
+Vector3 BirdListControllerGameplay::Slot(int index) const {
+    // The rows start at startPos.
+    const Vector2 start = startPos ? transform().InverseTransformPoint(startPos->position().xy()) : Vector2{};
+    return {start.x + iconSpacing_ * static_cast<float>(index % kRowSlots),
+            start.y - kRowStep * static_cast<float>(index / kRowSlots), 0};
 }
 
 GameObject& BirdListControllerGameplay::EmptySlot(TypeBird typeBird) {

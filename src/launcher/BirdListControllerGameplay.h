@@ -41,6 +41,8 @@ public:
 
     void InstantiateObjectByTypeBird(TypeBird typeBird, int index);
     float iconSpacing_ = kIconSpacing;
+    // Where the icon at that place of the map's list waits, as seen from this object.
+    Vector3 Slot(int index) const;
     // The front icon moves into the big frame while the launcher waits; the others hop up one place.
     void SetCurrentUsingCharacter();
     void JumpingFromOne();
@@ -52,8 +54,11 @@ public:
     std::string IconTemplate(TypeBird typeBird) const;
 
     static constexpr float kIconSpacing = 100;
-    // The row ends before the HUD's enemy counter; a long queue packs its icons closer instead.
+    // The row ends before the HUD's enemy counter: three icons pack into it (no closer than their frames'
+    // width), and a longer queue goes on in rows below.
     static constexpr float kMaxRowWidth = 180;
+    static constexpr int kRowSlots = 3;
+    static constexpr float kRowStep = 100;
     static constexpr float kJumpSeconds = 0.5f;
     static constexpr float kSettleSeconds = 1;
     static constexpr float kLeaveSeconds = 1;

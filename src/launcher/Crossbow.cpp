@@ -135,6 +135,11 @@ void Crossbow::Update() {
     if (!gm || gm->isMapWon || gm->isOverlayOpen || gm->isChoosingAnimal) return;
     // Taps belong to a launched animal that may still use its skill after a hit.
     if (Bird* last = lastLaunched.Get(); last && last->canSkillAfterCollision && last->canUseSkill) return;
+    if (gm->isDemonstration) {
+        PlayScriptedShot();
+        CheckNextAnimal();
+        return;
+    }
     HandlePress(*gm);
     HandleRelease(*gm);
     CheckNextAnimal();
@@ -154,12 +159,21 @@ void Crossbow::HandlePress(GameManager& gm) {
     auto& events = GameEvents::Get();
     events.pointerOverInteractable.Push(gm.IsPointerOverInteractable());
     if (TutorialPanelShowing() || !currentAnimal || Time::timeScale() == 0) return;
-    events.isAiming.Push(true);
-    IsAiming = true;
-    if (isTouchHeld) return;
-    isTouchHeld = true;
+    if (isTouchHeld) {
+        events.isAiming.Push(true);
+        IsAiming = true;
+        return;
+    }
     touchDownPosition = FingerWorldPosition();
     previousTouchPosition = touchDownPosition;
+    PressAim();
+}
+
+void Crossbow::PressAim() {
+    auto& events = GameEvents::Get();
+    events.isAiming.Push(true);
+    IsAiming = true;
+    isTouchHeld = true;
     launchSpeed = maxLaunchSpeed;
     events.onAimingChanged.Push(true);
     // The structures light up the materials this animal is strong against.
@@ -190,6 +204,36 @@ void Crossbow::HandleRelease(GameManager& gm) {
         ResetAim();
         return;
     }
+    Fire();
+}
+
+void Crossbow::QueueScriptedShot(float angle, int64_t pressFrame, int64_t releaseFrame) {
+    scriptedAngle = angle;
+    scriptedPress = pressFrame;
+    scriptedRelease = releaseFrame;
+}
+
+// The demonstration's finger: down, the barrel swung over to the angle while held, then the release.
+void Crossbow::PlayScriptedShot() {
+    Transform* b = barrel.Get();
+    const int64_t now = Time::frameCount();
+    if (!b || !currentAnimal || scriptedRelease < 0 || now < scriptedPress) return;
+    if (!isTouchHeld) {
+        PressAim();
+        scriptedFrom = b->localRotation();
+    }
+    if (now < scriptedRelease) {
+        const float t = static_cast<float>(now - scriptedPress + 1) / static_cast<float>(scriptedRelease - scriptedPress);
+        b->SetLocalRotation(scriptedFrom + (scriptedAngle - scriptedFrom) * std::min(t, 1.0f));
+        AimPose();
+        return;
+    }
+    scriptedRelease = -1;
+    b->SetLocalRotation(scriptedAngle);
+    AimPose();
+    IsAiming = false;
+    isTouchHeld = false;
+    if (GameObject* marker = aimWarningMarker.Get()) marker->SetActive(false);
     Fire();
 }
 
@@ -256,6 +300,10 @@ void Crossbow::UpdateBarrel(GameManager& gm) {
         b->SetLocalRotation(b->localRotation() + turn);
         if (!IsBarrelAngleInside()) b->SetLocalRotation(turn > 0 ? angleLimits.y : angleLimits.x);
     }
+    AimPose();
+}
+
+void Crossbow::AimPose() {
     PlaceLoadedAnimal();
     launchSpeed = maxLaunchSpeed;
     const float r = maxLaunchSpeed > 0 ? launchSpeed / maxLaunchSpeed : 0;
@@ -349,7 +397,7 @@ void Crossbow::SetDotsActive(bool active) {
 TutorialAnimal* Crossbow::GetTutorialAnimal() const {
     TutorialAnimal* target = tutorialAnimal.Get();
     GameManager* gm = target ? GameManager::Instance() : nullptr;
-    if (!gm || gm->GetCurrentMode() != Mode::Normal) return nullptr;
+    if (!gm || gm->GetCurrentMode() != Mode::Normal || gm->isDemonstration) return nullptr;
     const MapController* map = gm->mapController.Get();
     if (!map || map->animals.empty() || gm->HasSeenAnimal(map->animals.front())) return nullptr;
     return target;

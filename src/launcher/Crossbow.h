@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ public:
     float timeSinceLaunch = 0;
     // The last launched animal left the world: its turn is over without the wait.
     bool shotLeftWorld = false;
+    float scriptedAngle = 0;
+    int64_t scriptedPress = -1, scriptedRelease = -1;
+    float scriptedFrom = 0;
 
     void Fields(FieldVisitor& visitor) override;
     void Awake() override;
@@ -98,6 +102,10 @@ public:
 
     void ReleaseBird();
     void NextAnimal();
+    // A demonstration's shot, in engine frames: the finger goes down on pressFrame, the barrel turns to
+    // the angle (local, degrees) and on releaseFrame the loaded animal leaves as a release sends it. The
+    // player's input is ignored meanwhile.
+    void QueueScriptedShot(float angle, int64_t pressFrame, int64_t releaseFrame);
     // The map's animals in a row beside the launcher; the first one is loaded `delay` seconds later.
     void BuildAnimalQueue(float delay);
     void SetCurrentAnimal(Transform* animal);
@@ -133,6 +141,10 @@ private:
     void LoadProjectile(GameObject* projectile);
     void HandlePress(GameManager& gm);
     void HandleRelease(GameManager& gm);
+    void PlayScriptedShot();
+    // The finger has gone down to aim: the arc's speed, the aiming signals, the materials lit up.
+    void PressAim();
+    void AimPose();
     void CheckNextAnimal();
     void AimFrame(GameManager& gm);
     void UpdateBarrel(GameManager& gm);

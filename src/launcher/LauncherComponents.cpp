@@ -7,6 +7,7 @@
 #include "launcher/ListPointManager.h"
 #include "launcher/PointDirection.h"
 #include "launcher/Practice1.h"
+#include "launcher/SolutionPlayer.h"
 #include "launcher/Tutorial.h"
 #include "launcher/TutorialAnimal.h"
 #include "platform/ComponentRegistry.h"
@@ -21,4 +22,5 @@ void RegisterLauncherComponents() {
     ComponentRegistry::Register<TutorialAnimal>();
     ComponentRegistry::Register<Tutorial>();
     ComponentRegistry::Register<Practice1>();
+    ComponentRegistry::Register<SolutionPlayer>();
 }

@@ -12,6 +12,7 @@ void CanvasScaler::Fields(FieldVisitor& visitor) {
     visitor.Enum("screenMatchMode", matchMode_, {"MatchWidthOrHeight", "Expand", "Shrink"});
     visitor.Field("matchWidthOrHeight", match_);
     visitor.Field("scaleFactor", constantScale_);
+    visitor.Field("scaleToSafeArea", scaleToSafeArea_);
 }
 
 float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
@@ -29,5 +30,6 @@ float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
 }
 
 float CanvasScaler::ScaleFactor() const {
+    if (scaleToSafeArea_) return ScaleFactorFor(Screen::safeArea().size());
     return ScaleFactorFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
 }

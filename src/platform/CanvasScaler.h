@@ -25,6 +25,10 @@ public:
     float constantScaleFactor() const { return constantScale_; }
     void SetConstantScaleFactor(float s) { constantScale_ = s; }
 
+    // Scale by the safe area's size instead of the screen's: a layout pinned to the safe area then has at
+    // least the reference size there (with Expand), whatever a notch takes away.
+    bool scaleToSafeArea() const { return scaleToSafeArea_; }
+    void SetScaleToSafeArea(bool v) { scaleToSafeArea_ = v; }
     // Screen pixels per canvas unit for a screen of that size.
     float ScaleFactorFor(Vector2 screen) const;
     // The same for the current screen.
@@ -36,4 +40,5 @@ private:
     MatchMode matchMode_ = MatchMode::MatchWidthOrHeight;
     float match_ = 0;
     float constantScale_ = 1;
+    bool scaleToSafeArea_ = false;
 };

@@ -32,7 +32,7 @@ bool Engine::HasCurrent() { return current != nullptr; }
 void Engine::AdvanceTime(float realSeconds) {
     if (realSeconds < 0) realSeconds = 0;
     time_.realtime += realSeconds;
-    time_.unscaledDeltaTime = std::min(realSeconds, Time::kMaxDelta);
+    time_.unscaledDeltaTime = time_.fixedFrameDelta > 0 ? time_.fixedFrameDelta : std::min(realSeconds, Time::kMaxDelta);
     time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
     time_.unscaledTime += time_.unscaledDeltaTime;
     time_.time += time_.deltaTime;

@@ -23,7 +23,7 @@ public:
     static bool HasCurrent();
 
     // One frame. The order below is the contract every component relies on:
-    //  1. time: unscaled delta = real seconds capped at 1/3 s, scaled delta = unscaled * timeScale;
+    //  1. time: unscaled delta = real seconds capped at 1/3 s (or the fixed frame delta), scaled delta = unscaled * timeScale;
     //  2. Start for every component enabled since the last frame;
     //  3. fixed steps of 0.02 s fed by the scaled delta: pending Starts, FixedUpdate, physics step,
     //     the contact and trigger calls of that step (at most Time::kMaxStepsPerFrame steps);

@@ -201,7 +201,8 @@ struct LocalAdNetwork::State : std::enable_shared_from_this<State> {
         }
         // A strip that lets presses through, so it never covers a control a script or a test reaches.
         GameObject& root = ServiceOverlay::CreateCanvas(kBannerName, 800);
-        GameObject& strip = ServiceOverlay::Panel(root, "strip", {0.25f, 0}, {0.75f, 0.08f}, {1, 1, 1, 0.9f}, false);
+        GameObject& strip = ServiceOverlay::Panel(root, "strip", {kBannerLeft, 0}, {kBannerRight, kBannerTop},
+                                                  {1, 1, 1, 0.9f}, false);
         ServiceOverlay::Label(strip, "label", "Banner ad", {0, 0}, {1, 1}, 36).SetColor({0.2f, 0.2f, 0.2f, 1});
         banner = &root;
         Impression(kBanner);

@@ -53,6 +53,8 @@ public:
 
     static constexpr const char* kOverlayName = "AdOverlay";
     static constexpr const char* kBannerName = "AdBanner";
+    // The banner strip's share of the screen: the middle half of its width, the lowest 8 % of its height.
+    static constexpr float kBannerLeft = 0.25f, kBannerRight = 0.75f, kBannerTop = 0.08f;
 
 private:
     struct State;

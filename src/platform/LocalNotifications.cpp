@@ -23,12 +23,15 @@ std::optional<DateTime> ParseDeliveryTime(const std::string& text) {
 
 std::string TextMember(const nlohmann::json& object, const char* key) {
     auto it = object.find(key);
-    if (it == object.end() || !it->is_string()) throw std::invalid_argument(std::string("\"") + key + "\" is not a text");
+    if (it == object.end() || !it->is_string())
+        throw std::invalid_argument(std::string("\"") + key + "\" is not a text");
     return it->get<std::string>();
 }
 }  // namespace
 
-LocalNotifications::LocalNotifications(std::string dir) : path_(DataFile::In(dir, kFileName)) { Read(); }
+LocalNotifications::LocalNotifications(std::string dir) : path_(DataFile::In(dir, kFileName)) {
+    Read();
+}
 
 void LocalNotifications::Read() {
     if (path_.empty()) return;

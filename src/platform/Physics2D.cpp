@@ -333,6 +333,22 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius
     return out;
 }
 
+bool Physics2D::RenewIfEmpty() {
+    Physics2D& p = Current();
+    if (p.world_->GetBodyCount() > 1 || p.world_->GetJointCount() > 0) return false;
+    const auto anyAlive = [](const auto& registry) {
+        for (auto& r : registry.items)
+            if (r) return true;
+        return false;
+    };
+    if (anyAlive(p.bodies_) || anyAlive(p.colliders_) || anyAlive(p.joints_) || anyAlive(p.forces_) ||
+        anyAlive(p.effectors_))
+        return false;
+    p.DestroyWorld();
+    p.CreateWorld();
+    return true;
+}
+
 int Physics2D::MovingBodies(float speed, float angularSpeed, int layerMask) {
     Physics2D& p = Current();
     const float turn = angularSpeed * kDeg2Rad;

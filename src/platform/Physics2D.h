@@ -66,6 +66,10 @@ public:
 
     // Awake dynamic bodies on the masked layers moving faster than speed (units/s) or turning faster than
     // angularSpeed (degrees/s): none means what was set moving there has come to rest, if not yet to sleep.
+    // A new world in place of one that holds no body (the ground aside): what is built next is then
+    // simulated the same whatever the old world had been through (its broad phase hands out the ids in
+    // which contacts are solved). False, and nothing changes, while any body exists.
+    static bool RenewIfEmpty();
     static int MovingBodies(float speed, float angularSpeed, int layerMask = kAllLayers);
 
     // Shapes and contacts in world units for the debug overlay.

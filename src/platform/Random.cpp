@@ -82,6 +82,19 @@ void Random::Seed(uint64_t seed) {
     Generator().Seed(seed);
 }
 
+Random::State Random::Save() {
+    std::lock_guard lock(randomMutex);
+    const Pcg32& g = Generator();
+    return {g.state, g.inc};
+}
+
+void Random::Restore(State saved) {
+    std::lock_guard lock(randomMutex);
+    Pcg32& g = Generator();
+    g.state = saved.state;
+    g.inc = saved.increment | 1u;  // the stream increment is odd by construction
+}
+
 void Random::SeedFromEntropy() {
     std::random_device device;
     Seed((static_cast<uint64_t>(device()) << 32) ^ device());

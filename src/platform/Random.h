@@ -16,5 +16,13 @@ public:
     static void Seed(uint64_t seed);
     static void SeedFromEntropy();
 
+    // The generator's whole state, to go back to a recorded point of a run and draw the same again.
+    struct State {
+        uint64_t state = 0;
+        uint64_t increment = 0;
+    };
+    static State Save();
+    static void Restore(State saved);
+
     static constexpr uint64_t kDefaultSeed = 0x5eed;
 };

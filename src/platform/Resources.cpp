@@ -140,7 +140,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
 }
 
 Result<std::string> Resources::TryLoadText(std::string_view path) {
-    auto file = FilePath(path, {".csv", ".txt", ".json"});
+    auto file = FilePath(path, {".csv", ".txt", ".json", ".shots"});
     if (!file) {
         Log::Error(file.error());
         return file;

@@ -40,7 +40,7 @@ public:
     static Result<TemplatePtr> TryLoad(std::string_view path);
     static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
 
-    // A text asset (".csv", ".txt", then ".json"). Empty on failure, with the reason logged.
+    // A text asset (".csv", ".txt", ".json", then ".shots"). Empty on failure, with the reason logged.
     static std::optional<std::string> LoadText(std::string_view path);
     static Result<std::string> TryLoadText(std::string_view path);
 

@@ -4,8 +4,8 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -85,27 +85,32 @@ struct Settings::Impl {
             const nlohmann::json& v = it.value();
             if (v.is_number_integer()) {
                 // Unsigned numbers above the signed range read as negative through int64_t.
-                if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) {
-                    Log::Warning("settings: " + file + ": \"" + it.key() + "\" is out of the int range; ignored");
+                if (v.is_number_unsigned() &&
+                    v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) {
+                    Log::Warning("settings: " + file + ": \"" + it.key() +
+                                 "\" is out of the int range; ignored");
                     continue;
                 }
                 const auto n = v.get<int64_t>();
                 if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
-                    Log::Warning("settings: " + file + ": \"" + it.key() + "\" is out of the int range; ignored");
+                    Log::Warning("settings: " + file + ": \"" + it.key() +
+                                 "\" is out of the int range; ignored");
                     continue;
                 }
                 into[it.key()] = static_cast<int>(n);
             } else if (v.is_number_float()) {
                 const double d = v.get<double>();
                 if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
-                    Log::Warning("settings: " + file + ": \"" + it.key() + "\" is out of the float range; ignored");
+                    Log::Warning("settings: " + file + ": \"" + it.key() +
+                                 "\" is out of the float range; ignored");
                     continue;
                 }
                 into[it.key()] = static_cast<float>(d);
             } else if (v.is_string()) {
                 into[it.key()] = v.get<std::string>();
             } else {
-                Log::Warning("settings: " + file + ": \"" + it.key() + "\" is not an int, float or text; ignored");
+                Log::Warning("settings: " + file + ": \"" + it.key() +
+                             "\" is not an int, float or text; ignored");
             }
         }
         return true;
@@ -173,7 +178,8 @@ struct Settings::Impl {
         std::string copyAside;
         if (hasCopy) copyAside = MoveAside(copy, copyRead == Read::TooLarge ? "too-large" : "corrupt");
         Log::Warning(damaged + "; the last good copy " + copy + " is " + copyReason +
-                     (copyAside.empty() ? "" : " (moved it to " + copyAside + ")") + "; starting from defaults");
+                     (copyAside.empty() ? "" : " (moved it to " + copyAside + ")") +
+                     "; starting from defaults");
     }
 
     // Before the file is replaced, the version on disk becomes the last good copy: a second name for the

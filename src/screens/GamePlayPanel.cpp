@@ -101,13 +101,17 @@ void GamePlayPanel::OnEnable() {
     if (const MapController* map = LoadedMap())
         for (size_t i = 0; i < starScores.size() && i < map->starFractions.size(); ++i)
             starScores[i] = map->starFractions[i] * static_cast<float>(map->maxScore);
-    // The third marker stays at the bar's end; the first two sit at their share of it.
-    for (size_t i = 0; i < 2 && i < starMarkers.size(); ++i) {
-        Image* marker = starMarkers[i].Get();
+    // The third marker stays at the bar's end; the first two sit at their share of it, yet never closer
+    // than a marker's width to the next one (close star scores would stack them).
+    float nextX = scoreBarWidth + kMarkerOffsetX;
+    for (int i = 1; i >= 0; --i) {
+        Image* marker = static_cast<size_t>(i) < starMarkers.size() ? starMarkers[static_cast<size_t>(i)].Get() : nullptr;
         if (!marker || starScores[2] <= 0) continue;
-        const float x = starScores[i] / starScores[2] * scoreBarWidth + kMarkerOffsetX;
+        const float share = starScores[static_cast<size_t>(i)] / starScores[2] * scoreBarWidth + kMarkerOffsetX;
+        const float x = std::min(share, nextX - kMarkerGap);
         const Vector3 local = marker->transform().localPosition();
         marker->transform().SetLocalPosition({x, kMarkerY, local.z});
+        nextX = x;
     }
 
     GameEvents& events = GameEvents::Get();

@@ -41,6 +41,7 @@ public:
 
     static constexpr float kMarkerOffsetX = -175;
     static constexpr float kMarkerY = 98.4f;
+    static constexpr float kMarkerGap = 60;  // a marker is 56 wide
     // How far the handle travels to bring the bar in, and where fast-forward parks it.
     static constexpr float kBarTravel = 854;
     static constexpr float kFastForwardHandleX = 954;

@@ -2,6 +2,7 @@
 
 #include "animals/TypeBird.h"
 #include "core/GameManager.h"
+#include "launcher/SolutionPlayer.h"
 #include "platform/Button.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Text.h"
@@ -17,6 +18,7 @@ void LosePanel::Fields(FieldVisitor& v) {
     v.Field("homeButton", homeButton);
     v.Field("levelListButton", levelListButton);
     v.Field("replayButton", replayButton);
+    v.Field("showMeButton", showMeButton);
     v.Asset("loseSound", loseSound);
 }
 
@@ -50,6 +52,13 @@ void LosePanel::Awake() {
                 if (self) self->Hide();
             });
         });
+    if (showMeButton)
+        showMeButton->onClick.AddListener(*this, [this] {
+            Ref<LosePanel> self(this);
+            if (SolutionPlayer* player = SolutionPlayer::Instance()) player->Begin([self] {
+                if (self) self->Hide();
+            });
+        });
 }
 
 void LosePanel::OnEnable() {
@@ -59,6 +68,7 @@ void LosePanel::OnEnable() {
     GameManager& game = *found;
     const int map = game.currentMap;
     if (titleText) titleText->SetText("Level " + std::to_string(map) + " failed ...");
+    if (showMeButton) showMeButton->gameObject().SetActive(SolutionPlayer::Available(map, game.GetCurrentMode()));
     if (AudioManager* audio = AudioManager::Instance(); audio && !loseSound.empty())
         audio->PlaySfx(loseSound);
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();

@@ -18,6 +18,7 @@ public:
     Ref<Button> homeButton;
     Ref<Button> levelListButton;
     Ref<Button> replayButton;
+    Ref<Button> showMeButton;  // free: a demonstration of the map's solution
     std::string loseSound;
 
     void Fields(FieldVisitor& visitor) override;

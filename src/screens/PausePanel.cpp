@@ -1,6 +1,7 @@
 #include "screens/PausePanel.h"
 
 #include "core/GameManager.h"
+#include "launcher/SolutionPlayer.h"
 #include "platform/Button.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Text.h"
@@ -16,6 +17,7 @@ void PausePanel::Fields(FieldVisitor& v) {
     v.Field("replayButton", replayButton);
     v.Field("resumeButton", resumeButton);
     v.Field("skipButton", skipButton);
+    v.Field("showMeButton", showMeButton);
 }
 
 std::string PausePanel::Title(int mapId) {
@@ -70,13 +72,29 @@ void PausePanel::Awake() {
                 },
                 AnalyticsManager::RewardFor::SkipLevel);
         });
+    if (showMeButton)
+        showMeButton->onClick.AddListener(*this, [this] {
+            AdsManager* ads = AdsManager::Instance();
+            if (!ads) return;
+            Ref<PausePanel> self(this);
+            ads->ShowVideoReward(
+                [self] {
+                    if (SolutionPlayer* player = SolutionPlayer::Instance()) player->Begin([self] {
+                        if (self) self->Hide();
+                    });
+                },
+                AnalyticsManager::RewardFor::ShowSolution);
+        });
 }
 
 void PausePanel::OnEnable() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
     Time::SetTimeScale(0);
-    if (const GameManager* game = GameManager::Instance(); game && titleText)
-        titleText->SetText(Title(game->GetCurrentMapId()));
+    if (const GameManager* game = GameManager::Instance()) {
+        if (titleText) titleText->SetText(Title(game->GetCurrentMapId()));
+        if (showMeButton)
+            showMeButton->gameObject().SetActive(SolutionPlayer::Available(game->currentMap, game->GetCurrentMode()));
+    }
 }
 
 void PausePanel::OnDisable() {

@@ -20,6 +20,7 @@ public:
     Ref<Button> replayButton;
     Ref<Button> resumeButton;
     Ref<Button> skipButton;
+    Ref<Button> showMeButton;  // a rewarded video, then a demonstration of the map's solution
 
     void Fields(FieldVisitor& visitor) override;
     void Awake() override;

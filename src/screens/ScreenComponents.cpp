@@ -8,6 +8,7 @@
 #include "screens/GamePlayPanel.h"
 #include "screens/HideUI.h"
 #include "screens/LosePanel.h"
+#include "screens/SolutionPanel.h"
 #include "screens/NotiBoardInGame.h"
 #include "screens/PausePanel.h"
 #include "screens/PrivacyPanel.h"
@@ -39,6 +40,7 @@ void RegisterScreenComponents() {
     ComponentRegistry::Register<SubCoinAddAnimal>();
     ComponentRegistry::Register<WatchAdsAddAnimal>();
     ComponentRegistry::Register<LosePanel>();
+    ComponentRegistry::Register<SolutionPanel>();
     ComponentRegistry::Register<PausePanel>();
     ComponentRegistry::Register<TutorialPanel>();
     ComponentRegistry::Register<TutorialBlackPanel>();

@@ -54,6 +54,7 @@ void AnalyticsManager::LogLevelStart(int level) {
 void AnalyticsManager::LogLevelReplay(int level) { LogLevelMode("Lv_Replay", level); }
 void AnalyticsManager::LogLevelRestart(int level) { LogLevelMode("Lv_Restart", level); }
 void AnalyticsManager::LogLevelSkip(int level) { LogLevelMode("Lv_Skip", level); }
+void AnalyticsManager::LogSolutionWatch(int level) { LogLevelMode("Solution_Watch", level); }
 
 void AnalyticsManager::LogLevelWin(int level, int star) {
     SendWhenReady("Lv_Win", {{"Level", FormatLevel(level)}, {"Star", FormatLevel(star)}});

@@ -36,6 +36,7 @@ public:
         WatchAdsClaimSkin = 9,
         WatchAdsClaimCannonSkin = 10,
         WaitchAdsClaimPowerup = 11,
+        ShowSolution = 12,
     };
 
     // Set once the analytics service is initialised; most events wait for it.
@@ -50,6 +51,8 @@ public:
     void LogLevelReplay(int level);
     void LogLevelRestart(int level);
     void LogLevelSkip(int level);
+    // A demonstration of the map's solution was started.
+    void LogSolutionWatch(int level);
     // Also reports the won map to the attribution service, whatever analyticsReady says.
     void LogLevelWin(int level, int star);
     void LogLevelFail(int level, int star);
@@ -115,11 +118,12 @@ struct EnumTraits<AnalyticsManager::RewardFor> {
                                        R::X3CoinWinPanel,         R::FreeCoinInShop,     R::MoreQuest,
                                        R::SkipLevel,              R::WatchAdsClaimPowerupInGameplay,
                                        R::Spin,                   R::WatchAdsClaimSkin,  R::WatchAdsClaimCannonSkin,
-                                       R::WaitchAdsClaimPowerup};
-    static constexpr std::array<const char*, 12> names{"ClaimFreePowerupInMain", "MoreAnimalWhenLose",
+                                       R::WaitchAdsClaimPowerup, R::ShowSolution};
+    static constexpr std::array<const char*, 13> names{"ClaimFreePowerupInMain", "MoreAnimalWhenLose",
                                                        "X2RewardSpin",           "X3CoinWinPanel",
                                                        "FreeCoinInShop",         "MoreQuest",
                                                        "SkipLevel",              "WatchAdsClaimPowerupInGameplay",
                                                        "Spin",                   "WatchAdsClaimSkin",
-                                                       "WatchAdsClaimCannonSkin", "WaitchAdsClaimPowerup"};
+                                                       "WatchAdsClaimCannonSkin", "WaitchAdsClaimPowerup",
+                                                       "ShowSolution"};
 };

@@ -12,8 +12,8 @@
 #include "shell/UIManager.h"
 
 namespace {
-// The buttons that lead back, by the names their panels give them.
-constexpr const char* kWayBack[] = {"closeButton", "backButton", "resumeButton", "buttonBackToMainPanel"};
+// The buttons that lead back, by the names their panels give them (a demonstration's stop among them).
+constexpr const char* kWayBack[] = {"closeButton", "backButton", "resumeButton", "buttonBackToMainPanel", "stopButton"};
 
 Button* ShownButton(Transform& under, const char* name) {
     for (int i = 0; i < under.childCount(); ++i) {

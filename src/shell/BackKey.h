@@ -4,8 +4,8 @@
 class GameObject;
 
 // The phone's back key (Esc on the desktop): it presses the way back of the screen on top, as the player
-// would with a finger: the close, back or resume button of the topmost open panel, or the HUD's pause
-// button while a map is played. A screen without a way back (loading, win, lose) keeps the key to itself.
+// would with a finger: the close, back, resume or stop button of the topmost open panel, or the HUD's
+// pause button while a map is played. A screen without a way back (loading, win, lose) keeps the key to itself.
 class BackKey final : public Behaviour {
 public:
     COMPONENT_TYPE(BackKey)

@@ -27,6 +27,7 @@
 #include "shell/List_6_NoteLevel.h"
 #include "shell/LoadingPanel.h"
 #include "shell/PinToSafeArea.h"
+#include "shell/PortraitLayout.h"
 #include "shell/PlayAudioClick.h"
 #include "shell/ResizeListButtonLevel.h"
 #include "shell/RunningImage.h"
@@ -57,6 +58,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<TapOnScreenPanel>();
     ComponentRegistry::Register<CamBackgroundScale>();
     ComponentRegistry::Register<PinToSafeArea>();
+    ComponentRegistry::Register<PortraitLayout>();
     ComponentRegistry::Register<CanvasScaleMatch>();
     ComponentRegistry::Register<AutoUIScrollView>();
     ComponentRegistry::Register<ScaleOverTime>();

@@ -13,7 +13,8 @@ public:
     COMPONENT_TYPE(SelectLevelPanel)
 
     static constexpr int buttonsPerRow = 6;
-    static constexpr int rowHeight = 486;
+    // Two rows fit above the bottom banner at 1080 high, so the row of the level reached shows whole.
+    static constexpr int rowHeight = 375;
     // Levels 1 to 300; those above the last map are shown like any other.
     static constexpr int kRowCount = 50;
 

@@ -53,6 +53,7 @@ void UIManager::Fields(FieldVisitor& v) {
     v.Field("claimNewCannonSkin", claimNewCannonSkin);
     v.Field("rateUsPanel", rateUsPanel);
     v.Field("privacyPanel", privacyPanel);
+    v.Field("solutionPanel", solutionPanel);
 }
 
 void UIManager::Awake() {
@@ -63,6 +64,7 @@ void UIManager::Awake() {
                             continuePanelVer2 ? &continuePanelVer2->gameObject() : nullptr})
         if (end && !end->GetComponent<TapGuard>()) end->AddComponent<TapGuard>();
     if (!GetComponent<BackKey>()) gameObject().AddComponent<BackKey>();
+    GameEvents::Get().onDemonstration.Subscribe([this](bool on) { SetActive(solutionPanel, on); }).AddTo(gameObject());
 }
 
 void UIManager::SetActive(const Ref<GameObject>& panel, bool active) {
@@ -111,6 +113,7 @@ void UIManager::SetActiveGamePlay(bool active) {
     if (gamePlayPanel) gamePlayPanel->gameObject().SetActive(active);
     if (!active || IsOpen(tutorialPanel)) return;
     const GameManager* game = GameManager::Instance();
+    if (game && game->isDemonstration) return;  // a demonstration uses no powerup
     const MapController* map = game ? game->mapController.Get() : nullptr;
     if (map && map->mapId >= GameConstants::firstPowerupMap) SetActiveClaimPowerup(true);
 }

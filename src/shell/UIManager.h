@@ -137,6 +137,7 @@ private:
     Ref<GameObject> claimPowerupPanel;
     Ref<GameObject> spinPanel;
     Ref<GameObject> invisiblePanel;
+    Ref<GameObject> solutionPanel;  // carries the SolutionPanel, open while a demonstration plays
     Ref<TutorialBlackPanel> tutorialBlackPanel;
     Ref<TapOnScreenPanel> tapOnScreenPanel;
     Ref<ComicPanel> comicPanel;

@@ -292,7 +292,8 @@ TEST_F(FrontEndTest, ScriptScreenshotsStayInsideTheAllowedDirectories) {
     for (const auto& c : cases) {
         EXPECT_EQ(fs::exists(c.lands), c.allowed) << c.file;
         EXPECT_EQ(run.output.find("screenshot " + c.file + ": ") != std::string::npos, !c.allowed)
-            << c.file << "\n" << run.output;
+            << c.file << "\n"
+            << run.output;
     }
 }
 
@@ -315,3 +316,40 @@ TEST_F(FrontEndTest, WindowDrawsTheSceneUnderAVirtualDisplay) {
 }
 
 }  // namespace
+
+namespace {
+// Map 1 lost with every shot into the ground (the barrel dragged down), out of animals, the chooser
+// closed, then Show me on the lose screen and time for the demonstration and the restart after it.
+const char* kLoseThenShowMe =
+    "wait 420\n"
+    "down 960 800\nmove 960 760\nmove 960 720\nmove 960 680\nmove 960 640\nup 960 640\nwait 300\n"
+    "down 960 800\nmove 960 760\nmove 960 720\nmove 960 680\nmove 960 640\nup 960 640\nwait 300\n"
+    "down 960 800\nmove 960 760\nmove 960 720\nmove 960 680\nmove 960 640\nup 960 640\nwait 400\n"
+    "click Canvas/GamePlayPanel/fastForwardButton\nwait 400\n"
+    "click Canvas/ContinuePanelVer2/window/buttonX\nwait 60\n"
+    "click Canvas/LosePanel/window/showMeButton\nwait 3000\n";
+}  // namespace
+
+TEST_F(FrontEndTest, HeadlessShowMeAfterALossDemonstratesTheMapAndKeepsItsStars) {
+    fs::create_directories(Path("data"));
+    fs::copy_file("levels/solutions/settings.json", Path("data/settings.json"));
+    Write("show.txt", kLoseThenShowMe);
+    RunResult run = Zorbel("--map 1 --headless --script " + Quote(Path("show.txt")) + " --dump-settings " +
+                           Quote(Path("dump.json")));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string& out = run.output;
+    const size_t lost = out.find("Lv_Fail Level=001");
+    const size_t watch = out.find("Solution_Watch Level=001 Mode=Normal");
+    ASSERT_NE(lost, std::string::npos) << out;
+    ASSERT_NE(watch, std::string::npos) << out;
+    EXPECT_LT(lost, watch);
+    EXPECT_NE(out.find("Demonstration shot 1 of"), std::string::npos) << out;
+    EXPECT_NE(out.find("Demonstration of map 1 won"), std::string::npos) << out;
+    // The demonstration's shots are not the player's: no shot is logged after the watch starts.
+    EXPECT_EQ(out.find("InfoAnimal", watch), std::string::npos);
+    std::ifstream dump(Path("dump.json"));
+    std::stringstream text;
+    text << dump.rdbuf();
+    ASSERT_FALSE(text.str().empty());
+    EXPECT_EQ(text.str().find("KEY_DATA_STAR_IN_MAP1\""), std::string::npos) << text.str();
+}

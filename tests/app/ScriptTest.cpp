@@ -8,6 +8,7 @@
 #include "Script.h"
 #include "ScriptPlayer.h"
 #include "platform/Engine.h"
+#include "platform/Screen.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST(CommandLine, ReadsEveryOption) {
     const char* argv[] = {"zorbel",       "--map",    "12",         "--mode",   "hard",
                           "--headless",   "--frames", "120",        "--script", "s.txt",
                           "--screenshot", "shot.png", "--data-dir", "d",        "--dump-settings",
-                          "dump.json",    "--size",   "1080x1920"};
+                          "dump.json",    "--size",   "1080x1920",  "--safe-area", "0,110,0,60"};
     AppOptions o;
     std::string error;
     ASSERT_TRUE(ParseCommandLine(static_cast<int>(std::size(argv)), argv, o, error)) << error;
@@ -195,6 +196,15 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.dumpSettingsFile, "dump.json");
     EXPECT_EQ(o.width, 1080);
     EXPECT_EQ(o.height, 1920);
+    EXPECT_EQ(o.safeInsets.top, 110);
+    EXPECT_EQ(o.safeInsets.bottom, 60);
+    // The insets become the screen's safe area, counted from its bottom left.
+    Screen::SetSize(o.width, o.height);
+    ApplySafeInsets(o.safeInsets, o.width, o.height);
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 60, 1080, 1750}));
+    ApplySafeInsets({900, 0, 900, 0}, 1080, 1920);  // wider than the screen: empty, never negative
+    EXPECT_EQ(Screen::safeArea().width, 0);
+    Screen::Reset();
 }
 
 TEST(CommandLine, RejectsBadArguments) {
@@ -210,6 +220,8 @@ TEST(CommandLine, RejectsBadArguments) {
         {{"--scene", "--headless"}, "--scene needs a value"},
         {{"--size", "100"}, "--size needs"},
         {{"--size", "8x8"}, "--size needs"},
+        {{"--safe-area", "10,10,10"}, "--safe-area needs four pixel counts"},
+        {{"--safe-area", "10,-1,10,10"}, "--safe-area needs four pixel counts"},
         {{"--fullscreen"}, "unknown argument '--fullscreen'"},
         {{"--headless", "--record", "r.txt"}, "--record records a desktop session"},
         {{"--map", "3", "--scene", "Samples/Showcase"}, "--map and --scene"},

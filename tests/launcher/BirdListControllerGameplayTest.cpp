@@ -49,10 +49,13 @@ TEST_F(BirdListControllerGameplayTest, OnePlacePerAnimalTheSlothsWithoutAPicture
     EXPECT_EQ(row.nextCharFrame.size(), 4u);
     EXPECT_FALSE(row.birdListInGameplay[0]->GetComponent<Image>());
     EXPECT_TRUE(row.birdListInGameplay[1]->GetComponent<Image>());
-    // Four animals pack into the row's width.
+    // Three places to a row, no closer than a frame's width: the fourth begins the next row.
     ASSERT_EQ(row.listPosition.size(), 4u);
-    const float spacing = std::min(BirdListControllerGameplay::kIconSpacing, BirdListControllerGameplay::kMaxRowWidth / 3);
+    const float spacing = std::min(BirdListControllerGameplay::kIconSpacing, BirdListControllerGameplay::kMaxRowWidth / 2);
+    EXPECT_GE(spacing, 90);
     EXPECT_FLOAT_EQ(row.listPosition[1].x - row.listPosition[0].x, spacing);
+    EXPECT_FLOAT_EQ(row.listPosition[3].x, row.listPosition[0].x);
+    EXPECT_FLOAT_EQ(row.listPosition[0].y - row.listPosition[3].y, BirdListControllerGameplay::kRowStep);
 
     GameEvents::Get().onAnimalAdded.Push(TypeBird::Slothhh);
     Frames(1);

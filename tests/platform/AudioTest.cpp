@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "EngineFixture.h"
 #include "TempAssets.h"
 #include "platform/Audio.h"
+#include "platform/AudioClip.h"
 #include "platform/AudioMixer.h"
 #include "platform/AudioSource.h"
 #include "platform/RecordingAudioBackend.h"
@@ -69,6 +71,40 @@ TEST_F(AudioTest, OneShotsAreRecordedAndOverlap) {
     EXPECT_TRUE(recorded().IsPlaying(plays[1].voice));
     o.SetActive(false);  // a disabled source goes quiet
     EXPECT_FALSE(recorded().IsPlaying(plays[1].voice));
+}
+
+// Headless runs play for hours through this back end: it keeps only the latest calls, and sweeping out
+// ended one-shots never drops a sound that is still playing.
+TEST_F(AudioTest, TheRecordStaysBoundedAndKeepsLiveSounds) {
+    RecordingAudioBackend backend;
+    const size_t kept = RecordingAudioBackend::kKeptRecords;
+    AudioPlay loop;
+    loop.voice = 1;
+    loop.loop = true;
+    backend.Play(loop);
+    AudioPlay unknownLength;  // no clip file: plays until stopped
+    unknownLength.voice = 2;
+    unknownLength.oneShot = true;
+    backend.Play(unknownLength);
+    auto crack = std::make_shared<AudioClip>();
+    crack->length = 0.5f;
+    const uint64_t last = 3 * kept;
+    for (uint64_t voice = 3; voice <= last; ++voice) {
+        AudioPlay shot;
+        shot.voice = voice;
+        shot.clipPath = "Audio/Crack";
+        shot.clip = crack;
+        shot.oneShot = true;
+        backend.Play(shot);
+        if (voice % 100 == 0) Frames(1, 1.0f);  // the shots so far have ended
+    }
+    ASSERT_EQ(backend.records().size(), kept);
+    EXPECT_EQ(backend.records().front().voice, last - kept + 1);
+    EXPECT_EQ(backend.records().back().voice, last);
+    EXPECT_TRUE(backend.IsPlaying(1));
+    EXPECT_TRUE(backend.IsPlaying(2));
+    EXPECT_TRUE(backend.IsPlaying(last));
+    EXPECT_FALSE(backend.IsPlaying(last - 100));
 }
 
 TEST_F(AudioTest, MainClipRestartsAndLoops) {

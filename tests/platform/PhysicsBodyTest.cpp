@@ -296,8 +296,7 @@ struct Breakable : Behaviour {
     }
 };
 
-std::vector<float> RunLevel() {
-    PhysicsTestScene s;
+std::vector<float> PlayLevel(PhysicsTestScene& s) {
     GameObject& map = s.engine.scene().CreateObject("Map");
     map.transform().SetPosition({0.5f, -0.25f});
     map.transform().SetLocalRotation(3);
@@ -318,6 +317,11 @@ std::vector<float> RunLevel() {
         }
     return out;
 }
+
+std::vector<float> RunLevel() {
+    PhysicsTestScene s;
+    return PlayLevel(s);
+}
 }  // namespace
 
 TEST(PhysicsBody, TwoRunsAreBitIdentical) {
@@ -332,4 +336,23 @@ TEST(PhysicsBody, TwoRunsAreBitIdentical) {
     ASSERT_EQ(first.size(), second.size());
     ASSERT_GT(first.size(), 12u * 4);  // debris was made
     EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
+}
+
+// A level played again in the same engine after the first play is thrown away: the old world's broad
+// phase would hand out its ids in another order (and so solve contacts in another order); a renewed
+// world plays it as a fresh engine does.
+TEST(PhysicsBody, ARenewedWorldPlaysALevelAgainBitForBit) {
+    const std::vector<float> fresh = RunLevel();
+    PhysicsTestScene s;
+    PlayLevel(s);
+    for (GameObject* root : s.engine.scene().Roots()) Destroy(*root);
+    GameObject& left = s.Ball("Left behind", {0, 5});
+    s.Step();
+    EXPECT_FALSE(Physics2D::RenewIfEmpty());  // a body still lives in it
+    Destroy(left);
+    s.Step();
+    EXPECT_TRUE(Physics2D::RenewIfEmpty());
+    const std::vector<float> again = PlayLevel(s);
+    ASSERT_EQ(again.size(), fresh.size());
+    EXPECT_EQ(std::memcmp(again.data(), fresh.data(), fresh.size() * sizeof(float)), 0);
 }

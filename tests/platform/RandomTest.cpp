@@ -24,6 +24,15 @@ TEST_F(RandomSource, SameSeedSameDraws) {
     EXPECT_NE(Draws(8), a);
 }
 
+TEST_F(RandomSource, ARestoredStateDrawsTheSameAgain) {
+    Draws(5);
+    const Random::State saved = Random::Save();
+    const auto after = Draws(6);
+    Draws(20);
+    Random::Restore(saved);
+    EXPECT_EQ(Draws(6), after);
+}
+
 TEST_F(RandomSource, ResetReturnsToTheDefaultSeed) {
     auto fresh = Draws(4);  // the fixture has just reset the process
     Random::Seed(Random::kDefaultSeed);

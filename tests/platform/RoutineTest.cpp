@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "platform/Time.h"
 
 namespace {
 using Routines_ = EngineFixture;
@@ -37,6 +38,33 @@ TEST_P(RoutinePause, TimeScaleZero) {
 INSTANTIATE_TEST_SUITE_P(Waits, RoutinePause,
                          ::testing::Values(PauseCase{false, false}, PauseCase{true, true}),
                          [](const auto& info) { return info.param.realTime ? "Realtime" : "Scaled"; });
+
+// A demonstration's clock: a fixed game delta whatever the display's pace, and a restored carry that
+// puts the physics steps back on the frames they fell on when recorded.
+struct Steps : Behaviour {
+    COMPONENT_TYPE(Steps)
+    int count = 0;
+    void FixedUpdate() override { ++count; }
+};
+
+TEST_F(Routines_, AFixedFrameDeltaAndARestoredCarryGiveTheRecordedSteps) {
+    Steps& steps = scene().CreateObject("o").AddComponent<Steps>();
+    Time::SetFixedFrameDelta(1.0f / 60);
+    Frames(1, 0.25f);  // a slow display frame still moves the game by 1/60 s
+    EXPECT_NEAR(Time::time(), 1.0 / 60, 1e-6);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 0.25, 1e-6);
+    Time::SetFixedStepCarry(0.0);
+    steps.count = 0;
+    Frames(1, 0.5f);
+    EXPECT_EQ(steps.count, 0);  // 1/60 s carried, short of a step
+    Time::SetFixedStepCarry(0.01);
+    Frames(1, 0.5f);
+    EXPECT_EQ(steps.count, 1);
+    EXPECT_NEAR(Time::fixedStepCarry(), 0.01 + 1.0 / 60 - 0.02, 1e-6);
+    Time::SetFixedFrameDelta(0);
+    Frames(1, 0.1f);
+    EXPECT_NEAR(Time::unscaledDeltaTime(), 0.1f, 1e-6);
+}
 
 TEST_F(Routines_, WaitEndsOnTheFirstFrameItsTimeHasPassed) {
     GameObject& o = scene().CreateObject("o");

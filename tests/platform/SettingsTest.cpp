@@ -106,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Files, CorruptSettings,
 
 TEST_F(StoredSettings, ForeignValuesAreSkippedWithAWarning) {
     const std::string dir = MakeTempDir();
-    Write(fs::path(dir) / "settings.json",
-          R"({"A": 1, "B": true, "C": [1], "D": 99999999999, "E": "x", "F": 18446744073709551615, "G": 1e300})");
+    Write(
+        fs::path(dir) / "settings.json",
+        R"({"A": 1, "B": true, "C": [1], "D": 99999999999, "E": "x", "F": 18446744073709551615, "G": 1e300})");
     Settings s = Settings::Open(dir);
     EXPECT_EQ(s.GetInt("A"), 1);
     EXPECT_EQ(s.GetString("E"), "x");
@@ -137,7 +138,8 @@ TEST_F(StoredSettings, ASaveKeepsTheVersionItReplaces) {
 // A damaged or oversized file is moved aside; progress comes back from the last good copy, and only when
 // that cannot be read either does the game start from defaults (the bad copy is kept too).
 TEST_F(StoredSettings, DamageIsRepairedFromTheLastGoodCopy) {
-    const std::string huge = "{\"COIN_IN_GAME\": 5, \"PAD\": \"" + std::string(Settings::kMaxFileBytes, 'x') + "\"}";
+    const std::string huge =
+        "{\"COIN_IN_GAME\": 5, \"PAD\": \"" + std::string(Settings::kMaxFileBytes, 'x') + "\"}";
     const struct {
         const char* name;
         std::string file;
@@ -145,7 +147,8 @@ TEST_F(StoredSettings, DamageIsRepairedFromTheLastGoodCopy) {
         int coins;         // after the start; -1: defaults
         const char* aside;
     } cases[] = {
-        {"damaged, copy good", "{\"COIN_IN_GAME\": 9, \"MU", R"({"COIN_IN_GAME": 7})", 7, "settings.json.corrupt-"},
+        {"damaged, copy good", "{\"COIN_IN_GAME\": 9, \"MU", R"({"COIN_IN_GAME": 7})", 7,
+         "settings.json.corrupt-"},
         {"too large, copy good", huge, R"({"COIN_IN_GAME": 7})", 7, "settings.json.too-large-"},
         {"damaged, no copy", "\x01\x02", nullptr, -1, "settings.json.corrupt-"},
         {"damaged, copy damaged", "[]", "{\"COIN", -1, "settings.json.corrupt-"},
@@ -162,8 +165,9 @@ TEST_F(StoredSettings, DamageIsRepairedFromTheLastGoodCopy) {
         EXPECT_EQ(s.GetInt("COIN_IN_GAME", -1), c.coins);
         const auto warnings = Lines(Log::Level::Warning);
         ASSERT_EQ(warnings.size(), warningsBefore + 1);
-        EXPECT_NE(warnings.back().find(c.coins >= 0 ? "restored the last good copy" : "starting from defaults"),
-                  std::string::npos)
+        EXPECT_NE(
+            warnings.back().find(c.coins >= 0 ? "restored the last good copy" : "starting from defaults"),
+            std::string::npos)
             << warnings.back();
         // Nothing is lost: every file that was there is still there under some name.
         size_t kept = 0;

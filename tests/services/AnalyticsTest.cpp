@@ -222,7 +222,8 @@ TEST_F(Analytics, RemoteValuesOutsideTheirRangeKeepTheStoredOne) {
         const int loadedBefore = loaded;
         EXPECT_EQ(a.ApplyRemoteValues(values), c.refused ? 22 : 23);
         EXPECT_EQ(loaded - loadedBefore, 1);
-        EXPECT_EQ(s.GetInt("MAX_MAP_CAN_PLAY_OFFLINE") == 4, std::string(c.key) != "MAX_MAP_CAN_PLAY_OFFLINE" || !c.refused);
+        EXPECT_EQ(s.GetInt("MAX_MAP_CAN_PLAY_OFFLINE") == 4,
+                  std::string(c.key) != "MAX_MAP_CAN_PLAY_OFFLINE" || !c.refused);
         const auto warnings = Lines(Log::Level::Warning);
         ASSERT_EQ(warnings.size(), warningsBefore + (c.refused ? 1 : 0));
         if (c.refused) {

@@ -112,7 +112,8 @@ TEST_P(CheatPanelInTheGame, ShowsOnlyOnAListedDevice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, CheatPanelInTheGame,
-                         ::testing::Values(CheatList{"listed", true, "other-id"}, CheatList{"not listed", false, "other-id"},
-                                           CheatList{"empty", false, ""}));
+                         ::testing::Values(CheatList{"listed", true, "other-id"}, CheatList{"notListed", false, "other-id"},
+                                           CheatList{"empty", false, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -191,7 +191,8 @@ TEST_F(LocalServices, NotificationsAreKeptInTheirFile) {
     file = nlohmann::json::parse(ReadFile(notifications.filePath()));
     EXPECT_TRUE(file["scheduled"].empty());
     // A file that is not the service's own is reported and the list starts empty.
-    std::ofstream(notifications.filePath()) << R"({"channels": [], "scheduled": [{"deliveryTime": "2024-13-40 08:00:00"}]})";
+    std::ofstream(notifications.filePath())
+        << R"({"channels": [], "scheduled": [{"deliveryTime": "2024-13-40 08:00:00"}]})";
     EXPECT_TRUE(LocalNotifications(dir).Pending().empty());
     ASSERT_EQ(Lines(Log::Level::Warning).size(), 1u);
     EXPECT_NE(Lines(Log::Level::Warning)[0].find("notifications.json"), std::string::npos);

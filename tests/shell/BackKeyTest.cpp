@@ -2,6 +2,7 @@
 
 #include "InLevelFixture.h"
 #include "core/GameManager.h"
+#include "launcher/SolutionPlayer.h"
 #include "platform/Input.h"
 #include "shell/UIManager.h"
 
@@ -46,6 +47,20 @@ TEST_F(BackKey, ClosesTheTopPanelOrPausesTheMap) {
     Back();
     EXPECT_TRUE(Open("LosePanel"));
     EXPECT_FALSE(Open("PausePanel"));
+}
+
+// A demonstration's way back is its stop: the key ends it and the map restarts for the player, unpaused.
+TEST_F(BackKey, EndsADemonstrationWithoutPausing) {
+    ASSERT_TRUE(Play(1));
+    SolutionPlayer& player = *SolutionPlayer::Instance();
+    ASSERT_TRUE(player.Begin());
+    ASSERT_TRUE(RunUntil([&] { return player.shotsFired() == 1; }, 30));
+    Back();
+    EXPECT_FALSE(player.active());
+    EXPECT_FALSE(Open("SolutionPanel"));
+    EXPECT_FALSE(Open("PausePanel"));
+    ASSERT_TRUE(RunUntil([&] { return Open("GamePlayPanel") && game().isGameplayInput; }, 30));
+    EXPECT_FALSE(game().isDemonstration);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "shell/ActiveOnce.h"
 #include "shell/CanvasScaleMatch.h"
 #include "shell/PinToSafeArea.h"
+#include "shell/PortraitLayout.h"
 #include "shell/ScaleOverTime.h"
 
 namespace {
@@ -32,6 +33,34 @@ TEST_F(LayoutHelpersTest, CanvasMatchFollowsTheScreenShape) {
     Screen::SetSize(1920, 1080);
     Frames(1);
     EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight(), 0);
+    Screen::Reset();
+}
+
+TEST_F(LayoutHelpersTest, PortraitLayoutReplacesRectsWhileTallAndGivesTheirOwnPlaceBack) {
+    GameObject& panel = scene().CreateObject("Panel", nullptr, false);
+    GameObject& title = scene().CreateObject("Title", &panel.transform());
+    auto& rect = title.AddComponent<RectTransform>();
+    rect.SetAnchorMin({0.5f, 0.5f});
+    rect.SetAnchorMax({0.5f, 0.5f});
+    rect.SetAnchoredPosition({-420, 330});
+    auto& layout = panel.AddComponent<PortraitLayout>();
+    layout.placements.push_back({&rect, {0.5f, 0.8f}, {0.5f, 0.8f}, {0, -20}});
+    panel.SetActive(true);
+    EXPECT_FALSE(layout.portraitApplied());
+    EXPECT_EQ(rect.anchoredPosition(), (Vector2{-420, 330}));
+
+    Screen::SetSize(1080, 1920);
+    Frames(1);
+    EXPECT_TRUE(layout.portraitApplied());
+    EXPECT_EQ(rect.anchorMin(), (Vector2{0.5f, 0.8f}));
+    EXPECT_EQ(rect.anchorMax(), (Vector2{0.5f, 0.8f}));
+    EXPECT_EQ(rect.anchoredPosition(), (Vector2{0, -20}));
+
+    Screen::SetSize(1440, 1080);
+    Frames(1);
+    EXPECT_FALSE(layout.portraitApplied());
+    EXPECT_EQ(rect.anchorMin(), (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(rect.anchoredPosition(), (Vector2{-420, 330}));
     Screen::Reset();
 }
 

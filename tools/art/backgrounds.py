@@ -10,6 +10,9 @@ import common
 from common import save, rng
 
 TILE_W = 2048
+SKY_H = 1424                 # 14.24 units: the whole height of the view a theme is laid out for
+SUN_SIZE = 384
+SKY_STRETCH = 40             # the top rows, clear of sun and clouds, stretch upward on taller views
 
 THEMES = {
     0: dict(name='meadow', sky=('#6cc8ff', '#d8f3ff'), sun='#fff3a0',
@@ -53,7 +56,7 @@ def _wrapped(c, contour_fn, x, *args):
 
 
 def sky(t, r):
-    w, h = TILE_W, 1024
+    w, h = TILE_W, SKY_H
     c = Canvas(w, h)
     top, bottom = rgb(t['sky'][0]), rgb(t['sky'][1])
     # the gradient is constant along x, so each row is one colour (this keeps the file small)
@@ -64,12 +67,9 @@ def sky(t, r):
         c.g[base:base + w] = [col[1]] * w
         c.b[base:base + w] = [col[2]] * w
         c.a[base:base + w] = [1.0] * w
-    sx, sy = 1500, 230
-    c.fill(circle(sx, sy, 190), radial_gradient(sx, sy, 190, [(0, rgb(t['sun'], 0.55)), (1, rgb(t['sun'], 0.0))]))
-    c.fill(circle(sx, sy, 90), rgb(t['sun']))
     for i in range(6):
         cx = (i + 0.5) * w / 6 + r.uniform(-120, 120)
-        cy = r.uniform(120, 520)
+        cy = r.uniform(200, 720)
         s = r.uniform(0.7, 1.3)
 
         def cloud_at(x, cy=cy, s=s):
@@ -87,8 +87,17 @@ def sky(t, r):
             _wrapped(c, lambda px, y=y, rad=rad: c.fill(circle(px, y, rad), rgb('#ffb060', 0.6)), x)
     if t['name'] == 'snow':
         for _ in range(160):
-            x, y, rad = r.uniform(0, w), r.uniform(0, h), r.uniform(2, 5)
+            x, y, rad = r.uniform(0, w), r.uniform(SKY_STRETCH + 8, h), r.uniform(2, 5)
             _wrapped(c, lambda px, y=y, rad=rad: c.fill(circle(px, y, rad), rgb('#ffffff', 0.7)), x)
+    return c
+
+
+def sun(t):
+    """The sun on its own: the sky tiles repeat along x, the sun must not."""
+    c = Canvas(SUN_SIZE, SUN_SIZE)
+    m = SUN_SIZE / 2
+    c.fill(circle(m, m, 190), radial_gradient(m, m, 190, [(0, rgb(t['sun'], 0.55)), (1, rgb(t['sun'], 0.0))]))
+    c.fill(circle(m, m, 90), rgb(t['sun']))
     return c
 
 
@@ -230,20 +239,34 @@ def ground_edge(t, r):
 
 
 # The layers of a theme template: name, sprite, y, parallax x, vertical tile scale.
-LAYERS = [('Sky', 'sky', 0.0, 0.0, 1.35), ('Far', 'far', -1.2, 0.25, 1.0), ('Near', 'near', -2.6, 0.5, 1.0)]
+LAYERS = [('Sky', 'sky', 0.0, 0.0), ('Far', 'far', -1.2, 0.25), ('Near', 'near', -3.2, 0.5)]
+SUN_AT = (4.76, 3.82)        # where the theme places its one sun, in the frame of its view
 TILE_UNITS = TILE_W / 100.0
 
 
 def theme_template(n):
+    """Sky, far hills and near hills, three tiles each that the backdrop moves along; the sky drawn sliced at
+    the height of the whole view, so it grows upward on taller screens; one sun over the sky."""
     layers = []
-    for order, (name, sprite, y, parallax, scale) in enumerate(LAYERS):
-        tiles = [{"name": "Tile %d" % i, "transform": {"position": [round(TILE_UNITS * (i - 1), 2), 0, 0], "scale": [1, scale, 1]},
-                  "components": [{"type": "SpriteRenderer", "sprite": "BG/Theme%d/%s" % (n, sprite),
-                                  "sortingLayerName": "Background", "sortingOrder": order}]} for i in range(3)]
+    order = 0
+    for name, sprite, y, parallax in LAYERS:
+        renderer = {"type": "SpriteRenderer", "sprite": "BG/Theme%d/%s" % (n, sprite),
+                    "sortingLayerName": "Background", "sortingOrder": order}
+        if sprite == 'sky':
+            renderer.update({"drawMode": "Sliced", "size": [TILE_UNITS, SKY_H / 100.0]})
+        tiles = [{"name": "Tile %d" % i,
+                  "transform": {"position": [round(TILE_UNITS * (i - 1), 2), 0, 0], "scale": [1, 1 if sprite == 'sky' else 1.0, 1]},
+                  "components": [dict(renderer)]} for i in range(3)]
         layers.append({"name": name, "transform": {"position": [0, y, 0]},
                        "components": [{"type": "MoveBackground", "tileWidth": TILE_UNITS, "parallax": [parallax, 0],
                                        "minY": y, "maxY": y}],
                        "children": tiles})
+        order += 1
+        if sprite == 'sky':
+            layers.append({"name": "Sun", "transform": {"position": [SUN_AT[0], SUN_AT[1], 0]},
+                           "components": [{"type": "SpriteRenderer", "sprite": "BG/Theme%d/sun" % n,
+                                           "sortingLayerName": "Background", "sortingOrder": order}]})
+            order += 1
     return {"name": "Theme%d" % n, "children": layers}
 
 
@@ -263,7 +286,8 @@ def generate():
     for n, t in THEMES.items():
         r = rng('bg', n)
         d = 'BG/Theme%d/' % n
-        save(d + 'sky', sky(t, r))
+        save(d + 'sky', sky(t, r), (0, SKY_H - SKY_STRETCH, 0, 0))
+        save(d + 'sun', sun(t))
         save(d + 'far', far_layer(t, r))
         save(d + 'near', near_layer(t, r))
         save(d + 'ground_fill', ground_fill(t, r))

@@ -144,10 +144,12 @@ def draw_base():
 
 
 def draw_dot():
-    c = Canvas(24, 24)
-    c.fill(circle(12, 12, 10.5), rgb('#3a3a3a', 0.55))
-    c.fill(circle(12, 12, 8), WHITE)
-    c.fill(circle(10, 10, 3), rgb('#ffffff'))
+    # Amber with a dark ring: unlike the white flight trail and snowflakes, it reads on every sky; a red
+    # or green tint (the tutorial's verdict) still colours the core.
+    c = Canvas(32, 32)
+    c.fill(circle(16, 16, 14.5), with_alpha(INK, 0.9))
+    c.fill(circle(16, 16, 10.5), rgb('#ffc83a'))
+    c.fill(circle(13, 13, 4), rgb('#fff4c8'))
     return c
 
 

@@ -24,13 +24,19 @@ def wants(group):
     return _only is None or group in _only
 
 
-def save(rel, canvas):
-    """Write canvas as <out_root>/<rel>.png; rel is the resource path without extension."""
+def save(rel, canvas, border=None):
+    """Write canvas as <out_root>/<rel>.png; rel is the resource path without extension.
+
+    border (left, bottom, right, top in pixels) makes the picture nine-sliced: the game keeps those edges at
+    their size and stretches only the middle, written beside it as <rel>.sprite.json."""
     global _bytes_total
     path = os.path.join(_out_root, rel + '.png')
     os.makedirs(os.path.dirname(path), exist_ok=True)
     data = canvas.rgba_bytes()
     write_png(path, canvas.w, canvas.h, data)
+    if border is not None:
+        with open(os.path.join(_out_root, rel + '.sprite.json'), 'w') as f:
+            f.write('{"border": [%d, %d, %d, %d]}\n' % tuple(border))
     _bytes_total += os.path.getsize(path)
     if canvas.w * canvas.h > 300 * 300:  # keep previews small in memory
         f = max(2, int(math.ceil(max(canvas.w, canvas.h) / 512.0)))

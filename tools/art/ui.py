@@ -200,6 +200,14 @@ def star_icon(size, on):
 
 # ---------------------------------------------------------------- buttons, panels
 
+# Nine-slice borders (left, bottom, right, top px): the rounded corners, outlines and the plate's lip stay
+# crisp at any size; only the flat middle stretches.
+PANEL_BORDER = (72, 72, 72, 72)
+INNER_BORDER = (40, 40, 40, 40)
+RIBBON_BORDER = (110, 0, 110, 0)       # three-slice: the tails keep their size, the band stretches
+WIDE_BORDER = (64, 70, 64, 60)
+ROUND_BORDER = (76, 84, 76, 80)       # a round plate drawn wider becomes a pill
+
 def button_round(colour):
     c = Canvas(160, 168)
     glossy(c, circle(80, 78, 70), rgb(colour), 7, 9)
@@ -395,17 +403,17 @@ def generate():
     save('UI/Stars/star_small_off', star_icon(48, False))
     for kind in ('StrengthPotion', 'TNT', 'ChillingCloud', 'EarthQuake', 'Rain'):
         save('UI/Powerups/' + kind, powerup_icon(kind))
-    save('UI/Panels/panel', panel('#fff4dc', '#ffb84a'))
-    save('UI/Panels/panel_dark', panel('#34416e', '#1f2a4d'))
-    save('UI/Panels/panel_inner', panel_inner())
-    save('UI/Panels/ribbon', ribbon())
+    save('UI/Panels/panel', panel('#fff4dc', '#ffb84a'), PANEL_BORDER)
+    save('UI/Panels/panel_dark', panel('#34416e', '#1f2a4d'), PANEL_BORDER)
+    save('UI/Panels/panel_inner', panel_inner(), INNER_BORDER)
+    save('UI/Panels/ribbon', ribbon(), RIBBON_BORDER)
     save('UI/Panels/overlay', overlay())
     # Copies that the quest panel draws nine-sliced (borders in their .sprite.json beside them).
-    save('UI/Quest/window', panel('#fff4dc', '#ffb84a'))
-    save('UI/Quest/plate', panel_inner())
+    save('UI/Quest/window', panel('#fff4dc', '#ffb84a'), PANEL_BORDER)
+    save('UI/Quest/plate', panel_inner(), INNER_BORDER)
     for name, col in BUTTON_COLOURS.items():
-        save('UI/Buttons/%s_round' % name, button_round(col))
-        save('UI/Buttons/%s_wide' % name, button_wide(col))
+        save('UI/Buttons/%s_round' % name, button_round(col), ROUND_BORDER)
+        save('UI/Buttons/%s_wide' % name, button_wide(col), WIDE_BORDER)
     save('UI/Buttons/tab_on', tab(True))
     save('UI/Buttons/tab_off', tab(False))
     for name in ICONS:

@@ -33,8 +33,11 @@ GameManager& Play::game() { return *GameManager::Instance(); }
 
 void Play::Frame() {
     loop_.Tick(host_, kStep);
+    recorder_.AfterFrame();
     ++simulated;
 }
+
+std::string Play::ShotListText() const { return recorder_.empty() ? std::string() : recorder_.list().Text(); }
 
 long Play::frame() const { return loop_.frame(); }
 
@@ -126,8 +129,8 @@ void Play::Fire(const Shot& shot) {
     }
 }
 
-int Play::TargetsLeft() {
-    MapController* map = game().mapController.Get();
+int Play::TargetsLeft(GameManager& game) {
+    MapController* map = game.mapController.Get();
     if (!map) return 0;
     int left = 0;
     // A defeated enemy or freed friend flies to the HUD first, on its own layer: it no longer counts.

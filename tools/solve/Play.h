@@ -4,6 +4,7 @@
 
 #include "Script.h"
 #include "Shot.h"
+#include "ShotRecorder.h"
 #include "platform/Ref.h"
 
 class AppLoop;
@@ -46,7 +47,9 @@ public:
     void Fire(const Shot& shot);
     // Plays on after a shot until the next one can be taken or the map is won.
     Outcome Settle();
-    int TargetsLeft();
+    int TargetsLeft() { return TargetsLeft(game()); }
+    // The enemies and friends still standing in the game's map (0 without a map).
+    static int TargetsLeft(GameManager& game);
     bool AnimalsLeft();
     bool LastAnimal();
     // The animal on the launcher has a skill to tap for.
@@ -60,6 +63,9 @@ public:
     const std::vector<Shot>& shots() const { return shots_; }
     // Everything played so far as a zorbel script that ends at endFrame.
     std::string Script(long endFrame) const;
+    // The same as the game's demonstration plays it (release frames, exact barrel angles, taps); empty
+    // before the first release.
+    std::string ShotListText() const;
 
 private:
     struct Recorded {
@@ -76,4 +82,5 @@ private:
     ScriptHost& host_;
     std::vector<Recorded> steps_;
     std::vector<Shot> shots_;
+    ShotRecorder recorder_;
 };

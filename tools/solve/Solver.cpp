@@ -8,6 +8,8 @@
 #include "AppLoop.h"
 #include "HeadlessGame.h"
 #include "Play.h"
+#include "ShotRecorder.h"
+#include "ShotReplay.h"
 #include "ShotRanking.h"
 #include "Snapshot.h"
 #include "core/GameManager.h"
@@ -27,7 +29,7 @@ struct Line {
     int searched = 0;
 };
 
-// A line through a pipe: a header of numbers, the shots as aimed, then the script.
+// A line through a pipe: a header of numbers, the shots as aimed, then the script and its shot list.
 std::string Encode(const Line& l) {
     const SolveResult& r = l.result;
     char head[160];
@@ -39,7 +41,7 @@ std::string Encode(const Line& l) {
         std::snprintf(one, sizeof one, "%.9g:%d ", s.angle, s.tapDelay);
         shots += one;
     }
-    return head + shots + "\n" + r.script;
+    return head + shots + "\n" + JoinPayload(r.script, r.shotList);
 }
 
 Line Decode(const std::string& text) {
@@ -58,7 +60,7 @@ Line Decode(const std::string& text) {
         Shot s;
         if (std::sscanf(one.c_str(), "%f:%d", &s.angle, &s.tapDelay) == 2) l.result.shots.push_back(s);
     }
-    l.result.script = text.substr(eol2 + 1);
+    SplitPayload(text.substr(eol2 + 1), l.result.script, l.result.shotList);
     return l;
 }
 
@@ -129,6 +131,7 @@ private:
         r.frames = play_.frame();
         r.shots = play_.shots();
         r.script = play_.Script(play_.frame());
+        r.shotList = play_.ShotListText();
     }
 
     Play& play_;
@@ -150,19 +153,33 @@ SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::
     SolveResult result;
     result.map = map;
     result.hard = hard;
-    HeadlessGame session(map, hard, dataDir, replay);
+    const bool shotList = IsShotListFile(replay);
+    HeadlessGame session(map, hard, dataDir, shotList ? std::string() : replay);
     if (!session.started()) return result;
     AppLoop& loop = session.loop();
+    if (shotList) return ReplayShotList(loop, session.host(), map, hard, replay);
     if (!replay.empty()) {
-        // Checks a script the way zorbel plays it: the front end's loop alone, to the script's end.
-        while (loop.Tick(session.host(), Play::kStep)) {
-        }
+        // Checks a script the way zorbel plays it: the front end's loop alone, to the script's end, and
+        // writes down its shots.
+        // The map's figures are read while it stands: a lost run's end screens may take it down.
+        ShotRecorder recorder;
         GameManager& game = *GameManager::Instance();
+        for (bool more = true; more;) {
+            more = loop.Tick(session.host(), Play::kStep);
+            recorder.AfterFrame();
+            if (game.mapController && !game.isMapWon) {
+                result.animalsGiven = static_cast<int>(game.mapController->animals.size());
+                result.left = Play::TargetsLeft(game);
+            }
+        }
         result.won = game.GetStar(map) > 0;
-        if (game.mapController) result.animalsGiven = static_cast<int>(game.mapController->animals.size());
+        if (result.won) result.left = 0;
+        result.animalsUsed = static_cast<int>(recorder.list().shots.size());
         result.stars = game.GetStar(map);
         result.score = game.score;
         result.frames = loop.frame();
+        result.simulated = result.frames;
+        if (result.won) result.shotList = recorder.list().Text();
         return result;
     }
 

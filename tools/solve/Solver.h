@@ -21,11 +21,13 @@ struct SolveResult {
     int left = 0;          // enemies and friends still there when the line ended
     std::vector<Shot> shots;  // the line played, as aimed
     std::string script;    // the winning input, in the zorbel script format
+    std::string shotList;  // the same line as the game's demonstration plays it (ShotList text)
 };
 
 class Play;
 
-// With a replay script, plays that script instead of searching (the check that a solution replays).
+// With a replay script, plays that script instead of searching (the check that a solution replays); a
+// ".shots" file is played as the game's demonstration from a restart of the map (ShotReplay.h).
 // angleStep: degrees between two candidate barrel angles.
 SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::string& replay = "",
                      float angleStep = 3);

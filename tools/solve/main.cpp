@@ -1,10 +1,12 @@
-// solve [--jobs J] [--normal | --hard] [--report FILE] [--solutions DIR] [--replay SCRIPT|DIR]
-//       [--angle-step DEG] [--noise [--trials N] [--aim-sigma DEG] [--tap-sigma S] [--seed K]] [MAP...]
+// solve [--jobs J] [--normal | --hard] [--report FILE] [--solutions DIR] [--replay FILE|DIR]
+//       [--write-shots DIR] [--angle-step DEG] [--noise [--trials N] [--aim-sigma DEG] [--tap-sigma S]
+//       [--seed K]] [MAP...]
 // Plays each map (default 1..215) in Normal and Hard through the game's headless front end, one worker
 // process per map and mode, J at a time. Prints one line per map and mode; with --report writes the CSV
-// report, with --solutions the winning scripts (N-normal.txt, N-hard.txt); --replay plays given scripts
-// (one file, or a directory of N-mode.txt) instead of searching; --noise plays attempts that aim like a
-// person instead. Exit status 1 when any is lost (with --noise: when a worker failed), 2 on bad usage.
+// report, with --solutions the winning scripts (N-normal.txt, N-hard.txt) and their shot lists
+// (N-normal.shots, ...); --replay plays given scripts or shot lists (one file, or a directory of
+// N-mode.txt and N-mode.shots) instead of searching, --write-shots the shot lists of the replayed scripts
+// that won; --noise plays attempts that aim like a person instead. Exit status 1 when any is lost (with --noise: when a worker failed), 2 on bad usage.
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +26,7 @@
 
 #include "NoisyPlayer.h"
 #include "Pipe.h"
+#include "ShotRecorder.h"
 #include "Solver.h"
 #include "platform/Log.h"
 #include "platform/PlatformComponents.h"
@@ -33,15 +36,18 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: solve [--jobs J] [--normal|--hard] [--report FILE] [--solutions DIR] [--replay SCRIPT|DIR]\n"
-    "             [--angle-step DEG] [--noise [--trials N] [--aim-sigma DEG] [--tap-sigma S] [--seed K]]\n"
-    "             [MAP...]\n"
+    "usage: solve [--jobs J] [--normal|--hard] [--report FILE] [--solutions DIR] [--replay PATH]\n"
+    "             [--write-shots DIR] [--angle-step DEG]\n"
+    "             [--noise [--trials N] [--aim-sigma DEG] [--tap-sigma S] [--seed K]] [MAP...]\n"
     "Plays maps 1..215 (or the MAPs given) in Normal and Hard headless, one worker per map and mode.\n"
     "  --jobs J          workers at a time (default 2)\n"
     "  --normal, --hard  one mode only\n"
     "  --report FILE     CSV report, one row per map and mode\n"
-    "  --solutions DIR   write the winning scripts as DIR/N-normal.txt, DIR/N-hard.txt\n"
-    "  --replay PATH     play a script, or a directory of N-mode.txt scripts, instead of searching\n"
+    "  --solutions DIR   write the winning scripts as DIR/N-normal.txt, DIR/N-hard.txt, and their\n"
+    "                    shot lists (the game's demonstration form) as DIR/N-normal.shots, ...\n"
+    "  --replay PATH     play a script or a shot list (.shots), or a directory of N-mode.txt scripts\n"
+    "                    and N-mode.shots lists (each found), instead of searching\n"
+    "  --write-shots DIR with --replay: the shot lists of the scripts that won, as DIR/N-mode.shots\n"
     "  --angle-step DEG  degrees between candidate barrel angles (default 3)\n"
     "  --noise           attempts that aim like a person: each shot chosen as the solver would, then\n"
     "                    played with a normal aim error and skill-tap error\n"
@@ -53,15 +59,17 @@ constexpr const char* kUsage =
 struct Job {
     int map;
     bool hard;
+    std::string file;  // the script or shot list replayed; empty for a search
 };
 
 std::string ModeName(bool hard) { return hard ? "hard" : "normal"; }
 
-// The worker's answer: a header line of numbers, then the script.
+// The worker's answer: a header line of numbers, then the script and its shot list.
 std::string Encode(const SolveResult& r) {
     return std::to_string(r.won) + " " + std::to_string(r.animalsUsed) + " " + std::to_string(r.animalsGiven) + " " +
            std::to_string(r.score) + " " + std::to_string(r.stars) + " " + std::to_string(r.frames) + " " +
-           std::to_string(r.simulated) + " " + std::to_string(r.searched) + " " + std::to_string(r.left) + "\n" + r.script;
+           std::to_string(r.simulated) + " " + std::to_string(r.searched) + " " + std::to_string(r.left) + "\n" +
+           JoinPayload(r.script, r.shotList);
 }
 
 bool Decode(const std::string& text, SolveResult& r) {
@@ -72,7 +80,7 @@ bool Decode(const std::string& text, SolveResult& r) {
                     &r.score, &r.stars, &r.frames, &r.simulated, &r.searched, &r.left) != 9)
         return false;
     r.won = won != 0;
-    r.script = text.substr(eol + 1);
+    SplitPayload(text.substr(eol + 1), r.script, r.shotList);
     return true;
 }
 
@@ -140,7 +148,7 @@ void RunWorkers(const std::vector<Job>& queue, int jobs, const std::function<std
 
 struct Options {
     int jobs = 2;
-    std::string report, solutions, replay;
+    std::string report, solutions, replay, writeShots;
     float angleStep = 3;
     bool noise = false;
     NoiseOptions noiseOptions;
@@ -148,35 +156,47 @@ struct Options {
 
 int Solve(const Options& o, const std::vector<Job>& queue) {
     const auto t0 = std::chrono::steady_clock::now();
-    std::map<std::pair<int, bool>, SolveResult> results;
+    std::map<std::pair<int, bool>, SolveResult> results, shotResults;
     const auto work = [&](const Job& job, const std::string& dir) {
-        // A replay directory holds one script per map and mode, named as --solutions writes them.
-        std::string script = o.replay;
-        if (!o.replay.empty() && std::filesystem::is_directory(o.replay))
-            script = o.replay + "/" + std::to_string(job.map) + "-" + ModeName(job.hard) + ".txt";
-        if (!o.replay.empty() && !std::filesystem::exists(script)) return Encode(SolveResult{});
-        return Encode(SolveMap(job.map, job.hard, dir, script, o.angleStep));
+        if (!job.file.empty() && !std::filesystem::exists(job.file)) return Encode(SolveResult{});
+        return Encode(SolveMap(job.map, job.hard, dir, job.file, o.angleStep));
     };
     const auto done = [&](const Job& job, const std::string& text) {
         SolveResult res;
         if (!Decode(text, res)) res = SolveResult{};
         res.map = job.map;
         res.hard = job.hard;
-        const std::string outcome = res.won ? "won" : "LOST with " + std::to_string(res.left) + " left";
-        std::printf("map %d %s: %s, animals %d/%d, score %d, stars %d, shots searched %d, %.0f game s\n", res.map,
-                    ModeName(res.hard).c_str(), outcome.c_str(), res.animalsUsed, res.animalsGiven, res.score,
-                    res.stars, res.searched, res.simulated / 60.0);
+        const bool shotList = IsShotListFile(job.file);
+        std::string outcome = res.won ? "won" : "LOST with " + std::to_string(res.left) + " left";
+        // A replay can end with every target down before the game has called the map won.
+        if (!res.won && res.left == 0 && !job.file.empty()) outcome = "LOST (every target down, not yet won at the end)";
+        if (job.file.empty())
+            std::printf("map %d %s: %s, animals %d/%d, score %d, stars %d, shots searched %d, %.0f game s\n", res.map,
+                        ModeName(res.hard).c_str(), outcome.c_str(), res.animalsUsed, res.animalsGiven, res.score,
+                        res.stars, res.searched, res.simulated / 60.0);
+        else if (!std::filesystem::exists(job.file))
+            std::printf("map %d %s: LOST, %s is missing\n", res.map, ModeName(res.hard).c_str(), job.file.c_str());
+        else
+            std::printf("map %d %s (%s): %s, %d of %d animals fired, score %d, %ld frames\n", res.map,
+                        ModeName(res.hard).c_str(), shotList ? "shot list" : "script", outcome.c_str(), res.animalsUsed,
+                        res.animalsGiven, res.score, res.frames);
         std::fflush(stdout);
-        results[{res.map, res.hard}] = res;
+        (shotList ? shotResults : results)[{res.map, res.hard}] = res;
     };
     RunWorkers(queue, o.jobs, work, done);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
     int lost = 0;
     long simulated = 0;
-    for (auto& [key, r] : results) {
-        lost += r.won ? 0 : 1;
-        simulated += r.simulated;
+    for (auto* set : {&results, &shotResults}) {
+        std::string names;
+        for (auto& [key, r] : *set) {
+            lost += r.won ? 0 : 1;
+            simulated += r.simulated;
+            if (!r.won) names += " " + std::to_string(r.map) + "-" + ModeName(r.hard);
+        }
+        // The lost ones together, so a long run's failures need no search through its lines.
+        if (!names.empty()) std::printf("lost%s:%s\n", set == &shotResults ? " (shot lists)" : "", names.c_str());
     }
     if (!o.report.empty()) {
         std::ofstream out(o.report);
@@ -197,8 +217,20 @@ int Solve(const Options& o, const std::vector<Job>& queue) {
                 << r.script;
         }
     }
+    // The shot list of every won line beside its script, or where --write-shots says.
+    const std::string shotsDir = !o.writeShots.empty() ? o.writeShots : o.replay.empty() ? o.solutions : "";
+    if (!shotsDir.empty()) {
+        std::filesystem::create_directories(shotsDir);
+        for (auto& [key, r] : results) {
+            if (!r.won || r.shotList.empty()) continue;
+            std::ofstream(shotsDir + "/" + std::to_string(r.map) + "-" + ModeName(r.hard) + ".shots")
+                << "# map " << r.map << " " << ModeName(r.hard)
+                << ": the winning line as shots; solve --replay FILE checks it\n"
+                << r.shotList;
+        }
+    }
     std::printf("solve: %zu map-modes, %d lost, %.1f s wall, %.0f game s simulated (%.0f game s per wall s)\n",
-                results.size(), lost, wall, simulated / 60.0, simulated / 60.0 / std::max(wall, 1e-3));
+                results.size() + shotResults.size(), lost, wall, simulated / 60.0, simulated / 60.0 / std::max(wall, 1e-3));
     return lost ? 1 : 0;
 }
 
@@ -264,6 +296,7 @@ int main(int argc, char** argv) {
         else if (a == "--report" && hasValue) o.report = argv[++i];
         else if (a == "--solutions" && hasValue) o.solutions = argv[++i];
         else if (a == "--replay" && hasValue) o.replay = argv[++i];
+        else if (a == "--write-shots" && hasValue) o.writeShots = argv[++i];
         else if (a == "--angle-step" && hasValue) o.angleStep = std::max(0.25f, static_cast<float>(std::atof(argv[++i])));
         else if (a == "--noise") o.noise = true;
         else if (a == "--trials" && hasValue) o.noiseOptions.trials = std::max(1, std::atoi(argv[++i]));
@@ -284,9 +317,18 @@ int main(int argc, char** argv) {
     if (maps.empty())
         for (int n = 1; n <= 215; ++n) maps.push_back(n);
     std::vector<Job> queue;
+    // A replay directory holds a script and a shot list per map and mode, named as --solutions writes
+    // them; each found is replayed (a map-mode with neither is lost).
+    const auto add = [&](int m, bool h) {
+        if (o.replay.empty() || !std::filesystem::is_directory(o.replay)) return queue.push_back({m, h, o.replay});
+        const std::string base = o.replay + "/" + std::to_string(m) + "-" + ModeName(h);
+        const bool script = std::filesystem::exists(base + ".txt"), shots = std::filesystem::exists(base + ".shots");
+        if (script || !shots) queue.push_back({m, h, base + ".txt"});
+        if (shots) queue.push_back({m, h, base + ".shots"});
+    };
     for (int m : maps) {
-        if (normal) queue.push_back({m, false});
-        if (hard) queue.push_back({m, true});
+        if (normal) add(m, false);
+        if (hard) add(m, true);
     }
     // The game's log lines only with SOLVE_LOG set: the search runs every shot many times over.
     if (!std::getenv("SOLVE_LOG")) Log::SetSink([](Log::Level, const std::string&) {});

@@ -102,6 +102,7 @@ void DesktopFrontEnd::UpdateScreenSize() {
     width_ = std::max(1, width_);
     height_ = std::max(1, height_);
     Screen::SetSize(width_, height_);
+    ApplySafeInsets(options_.safeInsets, width_, height_);
 }
 
 Vector2 DesktopFrontEnd::ScreenSize() const {

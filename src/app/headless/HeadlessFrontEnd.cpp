@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "AppLoop.h"
+#include "AppOptions.h"
 #include "InterfaceLookup.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -26,6 +27,7 @@ HeadlessFrontEnd::HeadlessFrontEnd(Engine& engine, AppLoop& loop, const AppOptio
     width_ = options.width > 0 ? options.width : Screen::kReferenceWidth;
     height_ = options.height > 0 ? options.height : Screen::kReferenceHeight;
     Screen::SetSize(width_, height_);
+    ApplySafeInsets(options.safeInsets, width_, height_);
 }
 
 HeadlessFrontEnd::~HeadlessFrontEnd() = default;

@@ -1,7 +1,6 @@
 #include "render/SliceDraw.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "render/Painter.h"
 
@@ -33,25 +32,14 @@ void DrawSliced(Painter& painter, SDL_Texture* texture, const SliceLayout& layou
         if (layout.flipY) y = r.yMin() + r.yMax() - y;
         return toScreen({x, y});
     };
-    if (!sliced) {
-        // One quad goes through Quad, which blits upright pictures instead of skewing them on triangles.
-        Vector2 corners[4] = {place(xs[0], ys[0]), place(xs[1], ys[0]), place(xs[1], ys[1]), place(xs[0], ys[1])};
-        painter.Quad(texture, corners, {us[0], vs[0]}, {us[1], vs[1]}, colour);
-        return;
-    }
-    constexpr int cells = 3;
-    std::vector<Painter::Vertex> v;
-    std::vector<int> idx;
-    for (int j = 0; j < cells; ++j) {
+    // Each cell is one quad, which Quad blits when upright: the software renderer's textured triangles
+    // skew pictures along their diagonal.
+    const int cells = sliced ? 3 : 1;
+    for (int j = 0; j < cells; ++j)
         for (int i = 0; i < cells; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-            int base = static_cast<int>(v.size());
-            v.push_back({place(xs[i], ys[j]), {us[i], vs[j]}});
-            v.push_back({place(xs[i + 1], ys[j]), {us[i + 1], vs[j]}});
-            v.push_back({place(xs[i + 1], ys[j + 1]), {us[i + 1], vs[j + 1]}});
-            v.push_back({place(xs[i], ys[j + 1]), {us[i], vs[j + 1]}});
-            idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            Vector2 corners[4] = {place(xs[i], ys[j]), place(xs[i + 1], ys[j]), place(xs[i + 1], ys[j + 1]),
+                                  place(xs[i], ys[j + 1])};
+            painter.Quad(texture, corners, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}, colour);
         }
-    }
-    painter.Triangles(texture, v, idx, colour);
 }

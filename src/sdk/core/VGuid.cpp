@@ -1,7 +1,8 @@
 #include "sdk/core/VGuid.h"
 
-#include <sys/random.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -13,14 +14,12 @@ namespace {
 // entropy, never from the game's replayable random source (a scripted run would give every install the
 // same device id).
 void FillFromEntropy(uint8_t* bytes, size_t count) {
-    size_t filled = 0;
-    while (filled < count) {
-        const ssize_t got = getrandom(bytes + filled, count - filled, 0);
-        if (got < 0) {
-            if (errno == EINTR) continue;
+    // getentropy rather than getrandom: the browser's C library has only this one (at most 256 bytes a call).
+    for (size_t filled = 0; filled < count;) {
+        const size_t chunk = std::min<size_t>(count - filled, 256);
+        if (getentropy(bytes + filled, chunk) != 0)
             throw VSdkException(std::string("no entropy for an identifier: ") + std::strerror(errno));
-        }
-        filled += static_cast<size_t>(got);
+        filled += chunk;
     }
 }
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "SdkTestFixture.h"
 #include "platform/Clock.h"
+#include "sdk/analytics/CurrencyCulture.h"
 #include "sdk/analytics/DataWrapper.h"
 #include "sdk/analytics/DwhAdLog.h"
 #include "sdk/analytics/DwhDefineLog.h"
@@ -231,4 +232,22 @@ TEST_F(MessageJsonTest, PurchasePriceIsNormalised) {
     const DwhInAppLog purchase("coins_100", "EUR", "1.234,56 €", "t", "p", "shop", 0);
     EXPECT_EQ(purchase.price, "1235.00");
     EXPECT_EQ(purchase.currencyCode, "EUR");
+}
+
+// The browser build prices with the fixed table instead of ICU: for the currencies it lists it must
+// answer exactly as ICU does, and read digits of every script the same way.
+TEST(CurrencyCultureTable, MatchesIcu) {
+    for (const char* code : {"USD", "EUR", "GBP", "JPY", "KRW", "CNY", "INR", "BRL", "MXN", "CAD", "AUD", "RUB",
+                             "TRY", "IDR", "VND", "PLN", "CHF", "SAR", "EGP"}) {
+        const CurrencyCulture::Separators icu = CurrencyCulture::ForCurrency(code);
+        const CurrencyCulture::Separators table = CurrencyCulture::TableForCurrency(code);
+        EXPECT_EQ(table.decimal, icu.decimal) << code;
+        EXPECT_EQ(table.group, icu.group) << code;
+    }
+    const char* prices[] = {"$4.99", "4,99 €", "\u0664\u066B\u0669\u0669", "\u0661\u066C\u0662\u0663\u0664",
+                            "\u0967\u0968\u0969", "\uFF11\uFF12.\uFF15", "\U0001D7CE\U0001D7D9", "\xff\xfe 12",
+                            "\xe0\xa5", "abc", "", "..5,,"};
+    for (const char* price : prices)
+        EXPECT_EQ(CurrencyCulture::TableKeepNumberCharacters(price), CurrencyCulture::KeepNumberCharacters(price))
+            << price;
 }

@@ -4,10 +4,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "SdkTestFixture.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "sdk/core/PlayerParams.h"
 #include "sdk/core/VData.h"
 #include "sdk/core/VDeviceInfo.h"
@@ -264,7 +267,14 @@ TEST_F(DataStore, AnOversizedFileIsMovedAsideUnread) {
     huge.append(VData::kMaxFileBytes, '1');
     huge += "\"}";
     WriteStoreFile(huge);
+    std::vector<std::string> errors;
+    Log::SetSink([&](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Error) errors.push_back(line);
+    });
     EXPECT_EQ(VData::Instance()->Count(), 0u);
+    Log::SetSink({});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("over the limit"), std::string::npos) << errors[0];
     EXPECT_FALSE(fs::exists(StoreFilePath()));
     int aside = 0;
     for (auto& entry : fs::directory_iterator(fs::path(StoreFilePath()).parent_path()))
