@@ -111,12 +111,14 @@ Attempt PlayAttempt(Play& play, int map, int given, const SolveResult& line, con
     }
     if (Crossbow* bow = play.game().crossbow.Get()) a.animalsUsed = given - static_cast<int>(bow->animalQueue.size());
     if (play.game().isMapWon) {
+        // The maximum before the map is cleared; the score after the spare animals are counted in.
+        const MapController* mc = play.game().mapController.Get();
+        const int maxScore = mc ? mc->maxScore : 0;
         for (long i = 0; i < Play::kFinishFrames && play.game().GetStar(map) == 0; ++i) play.Frame();
         a.won = 1;
         a.stars = play.game().GetStar(map);
         // What the stars are judged on, so that star fractions can be fitted to the attempts afterwards.
-        if (const MapController* mc = play.game().mapController.Get(); mc && mc->maxScore > 0)
-            a.scoreShare = static_cast<float>(play.game().score) / static_cast<float>(mc->maxScore);
+        if (maxScore > 0) a.scoreShare = static_cast<float>(play.game().score) / static_cast<float>(maxScore);
     }
     return a;
 }
