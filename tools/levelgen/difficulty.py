@@ -20,6 +20,9 @@ import sys
 # The bands of maps a designer tunes as one stretch of the curve: (first, last).
 BANDS = [(1, 20), (21, 60), (61, 120), (121, 215)]
 MODES = ["normal", "hard"]
+# The Normal win rate each band aims at, and the least any map-mode may have.
+NORMAL_GOAL = [0.9, 0.6, 0.35, 0.2]
+FLOOR = 0.1
 # Maps in the moving mean drawn through the win rates.
 SMOOTH = 9
 
@@ -54,20 +57,39 @@ def bands(rows):
                 "spare_animals": spare / wins if wins else None,
                 "three_star_share": sum(r["three_star_wins"] for r in band) / wins if wins else None,
                 "never_won": sum(1 for r in band if r["wins"] == 0),
+                "median_pieces": statistics.median(r["pieces"] for r in band),
+                "devices": statistics.fmean(r["devices"] for r in band),
             })
     return out
 
 
 def table(rows):
-    lines = ["| maps | mode | map-modes | median win rate | spare animals per win | three-star share of wins | never won |",
-             "|---|---|---|---|---|---|---|"]
+    lines = ["| maps | mode | map-modes | median pieces | devices per map | median win rate | spare animals per win | "
+             "three-star share of wins | never won |",
+             "|---|---|---|---|---|---|---|---|---|"]
     for b in bands(rows):
         def pct(v):
             return "-" if v is None else f"{100 * v:.0f} %"
         spare = "-" if b["spare_animals"] is None else f"{b['spare_animals']:.2f}"
-        lines.append(f"| {b['band']} | {b['mode']} | {b['map_modes']} | {pct(b['median_win_rate'])} | {spare} | "
-                     f"{pct(b['three_star_share'])} | {b['never_won']} |")
+        lines.append(f"| {b['band']} | {b['mode']} | {b['map_modes']} | {b['median_pieces']:g} | {b['devices']:.2f} | "
+                     f"{pct(b['median_win_rate'])} | {spare} | {pct(b['three_star_share'])} | {b['never_won']} |")
     return "\n".join(lines)
+
+
+def misses(rows):
+    """The maps a designer should look at: a Normal win rate under its band's goal, a map-mode under the
+    floor, Hard not harder than Normal."""
+    by = {(r["map"], r["mode"]): r for r in rows}
+    out = []
+    for (first, last), goal in zip(BANDS, NORMAL_GOAL):
+        low = [m for m in range(first, last + 1) if (m, "normal") in by and by[(m, "normal")]["win_rate"] < goal]
+        out.append(f"maps {first}-{last}: Normal under {100 * goal:.0f} %: {' '.join(map(str, low)) or 'none'}")
+    floor = [f"{r['map']} {r['mode']}" for r in rows if r["win_rate"] < FLOOR]
+    out.append(f"map-modes under {100 * FLOOR:.0f} %: {', '.join(floor) or 'none'}")
+    easy = [str(m) for (m, mode), r in sorted(by.items())
+            if mode == "hard" and (m, "normal") in by and r["win_rate"] >= by[(m, "normal")]["win_rate"]]
+    out.append(f"Hard not below Normal: {' '.join(easy) or 'none'}")
+    return "\n".join(out)
 
 
 def draw(rows, out):
@@ -154,6 +176,7 @@ def main(argv):
         sys.exit(__doc__)
     rows = read(argv[1])
     print(table(rows))
+    print(misses(rows))
     if len(argv) == 4:
         draw(rows, argv[3])
 
