@@ -168,11 +168,11 @@ def describe_map(n, variant=0):
     targets = sum(g.targets for g in groups)
     used = [m for g in groups for m in g.materials]
 
-    # The queue: an animal for every target and spare ones on top, fewer late in the curve (a player who
+    # The queue: an animal for every target and three spare ones on top (a player who
     # aims roughly wastes shots, and a structure knocked into a heap takes more); the specialists of the
     # structure's main materials first. Hard has two animals fewer on the first stretch, later one fewer
     # or a weaker last one as well.
-    spare = 3 if n <= 120 else 2
+    spare = 3
     count = max(4, min(12, targets + spare + (1 if boss else 0)))
     pool = []
     for m in sorted(set(used), key=lambda m: (-used.count(m), m)):
