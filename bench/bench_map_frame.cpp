@@ -118,7 +118,7 @@ void BM_MapFrame(benchmark::State& state) {
     GameManager& game = *GameManager::Instance();
     static bool ready;
     ready = false;
-    auto sub = GameEvents::Get().onCheckpointReady.Subscribe([](bool) { ready = true; });
+    auto sub = GameEvents::Get().onCheckpointReady.Subscribe([](const CheckpointReady&) { ready = true; });
 
     const auto loadStart = Clock::now();
     game.LoadMap(map);

@@ -101,7 +101,7 @@ void BM_ReplayMemory(benchmark::State& state) {
         GameObject& listener = engine.scene().CreateObject("replayListener");
         engine.scene().DontDestroyOnLoad(listener);
         GameEvents::Get()
-            .onCheckpointReady.Subscribe([&ready](const bool&) { ready = true; })
+            .onCheckpointReady.Subscribe([&ready](const CheckpointReady&) { ready = true; })
             .AddTo(listener);
         // Frames until the test holds, at most a minute of them.
         const auto waitFor = [&engine](const auto& test, long& frames) {

@@ -5,7 +5,7 @@
 set -euo pipefail
 compat=$(cd "$(dirname "$0")/../src/app/web/compat" && pwd)
 cache=${ZORBEL_WEB_CACHE:-$HOME/.cache/zorbel-web}
-jobs=${ZORBEL_WEB_JOBS:-4}
+jobs=${ZORBEL_WEB_JOBS:-$(nproc)}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 # Every library shares the game's flags: wasm objects with and without threads cannot be linked together.
 flags="-O2 -pthread -fexceptions"

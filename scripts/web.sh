@@ -3,19 +3,22 @@
 # libraries from), builds the libraries once into a cache outside the checkout, builds the page into
 # build/web/ and serves it on http://127.0.0.1:8080/ until killed.
 #   scripts/web.sh [--build] [--port N]     --build: only build
+#   scripts/web.sh --libraries              only install what is missing and build the libraries
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_only=0
+libraries_only=0
 port=8080
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build_only=1 ;;
+    --libraries) libraries_only=1 ;;
     --port)
       port=${2:?--port needs a number}
       shift
       ;;
     *)
-      echo "usage: scripts/web.sh [--build] [--port N]" >&2
+      echo "usage: scripts/web.sh [--build | --libraries] [--port N]" >&2
       exit 2
       ;;
   esac
@@ -54,7 +57,8 @@ fi
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 prefix=$(scripts/web-deps.sh)
-jobs=${ZORBEL_WEB_JOBS:-4}
+if [ "$libraries_only" -eq 1 ]; then exit 0; fi
+jobs=${ZORBEL_WEB_JOBS:-$(nproc)}
 emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_CXX_FLAGS="-pthread -fexceptions" -DZORBEL_WEB_OUT="$PWD/build/web" \
   -DZORBEL_TESTS=OFF -DZORBEL_BENCH=OFF >/dev/null

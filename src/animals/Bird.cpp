@@ -18,7 +18,7 @@
 #include "platform/SkeletonAnimation.h"
 #include "platform/Time.h"
 #include "services/AnalyticsManager.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 #include "world/MapController.h"
 
 void Bird::Fields(FieldVisitor& v) {

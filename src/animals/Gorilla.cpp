@@ -2,7 +2,7 @@
 
 #include "platform/FieldVisitor.h"
 #include "platform/Rigidbody2D.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 
 void Gorilla::Fields(FieldVisitor& v) {
     BirdCantSkillAfterCollision::Fields(v);

@@ -8,7 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 
 void WaveForce::Fields(FieldVisitor& v) {
     v.Field("forceMagnitude", forceMagnitude);

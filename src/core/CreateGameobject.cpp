@@ -1,7 +1,6 @@
 #include "core/CreateGameobject.h"
 
 #include "core/GameEvents.h"
-#include "core/GameManager.h"
 #include "core/SmartPool.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Instantiate.h"
@@ -53,7 +52,7 @@ void CreateGameobject::Fields(FieldVisitor& v) {
 
 void CreateGameobject::Awake() {
     GameEvents::Get()
-        .onChillingCloudBurst.Subscribe([this](bool) {
+        .onChillingCloudBurst.Subscribe([this](const CloudBurst&) {
             if (chillingCloudEffect) chillingCloudEffect->SetActive(true);
         })
         .AddTo(gameObject());
@@ -103,7 +102,7 @@ void CreateGameobject::SpawnSkillEffect(Vector3 position) {
     const std::string* path = PickOne(skillEffects);
     GameObject* effect = path ? FromPool(*path, position, 0) : nullptr;
     // Handed back to the pool at the next launch.
-    if (GameManager* gm = effect ? GameManager::Instance() : nullptr) gm->AddSpawnedObject(*effect);
+    if (effect) GameEvents::Get().onSkillEffectSpawned.Push(effect);
 }
 
 void CreateGameobject::HideCloudEffect() {

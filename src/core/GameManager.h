@@ -7,6 +7,7 @@
 #include "core/EarnSourceFrom.h"
 #include "core/GameConstants.h"
 #include "core/Mode.h"
+#include "core/PlayerProgress.h"
 #include "core/SingletonDontDestroy.h"
 #include "platform/AnimationCurve.h"
 #include "platform/DateTime.h"
@@ -14,7 +15,6 @@
 #include "platform/Tween.h"
 
 class BackgroundController;
-class ButtonCoin;
 class Camera;
 class Crossbow;
 class DataManager;
@@ -32,69 +32,35 @@ enum class TypeOfPowerup : int;
 enum class TypeOfRewardBase : int;
 enum class TypeOfSkin : int;
 
-// The one game-wide object, alive from start-up to shutdown. Its stored half keeps the player's progress
-// in the stored settings, one key per value; nothing is cached, so a value written anywhere is seen at once
-// everywhere. Its level half runs one played map.
-class GameManager final : public SingletonDontDestroy<GameManager> {
+// The one game-wide object, alive from start-up to shutdown. Its stored half is PlayerProgress (the
+// player's progress in the stored settings); on top of it, what needs the data tables, the services or a
+// map: coins that count up, rewards, the skin table, and its level half, which runs one played map.
+class GameManager final : public SingletonDontDestroy<GameManager>, public PlayerProgress {
 public:
     COMPONENT_TYPE(GameManager)
 
-    static constexpr int MAX_MAP = 215;
-
     // ===================================================================================================
-    // Stored half: progress, coins, skins, spins, counters and remote mirrors (GameManager.cpp).
+    // Stored half on top of PlayerProgress: coins, rewards, skins (GameManager.cpp).
     // ===================================================================================================
 
-    // Progress and mode.
-    int GetMapNormal() const;
-    void SetMapNormal(int map);
-    int GetMapHard() const;
-    void SetMapHard(int map);
-    // The progress of the current mode.
-    int GetMapUnlocked() const;
-    void SetMapUnlocked(int map);
-    int GetLevelReached() const { return GetMapUnlocked(); }
-    void UnlockNextMap() { SetMapUnlocked(GetMapUnlocked() + 1); }
-    // Normal whenever "ACTIVE_MODE" is 0, whatever was chosen.
-    Mode GetCurrentMode() const;
-    void SetCurrentMode(Mode mode);
-    int GetNumberMapUnlockMode() const;
-    int GetActiveMode() const;
-    // Hard maps open in groups behind Normal progress; a refusal can say which Normal map to pass.
-    bool CanPlayMap(int map, Mode mode, bool showNotice) const;
-    bool CanPlayMapInCurrentMode(int map) const { return CanPlayMap(map, GetCurrentMode(), true); }
-    std::string GetStarKeyPrefix() const;
-    int GetStar(int map) const;
     // Keeps the better of the stored and the new stars of the loaded map; returns the stored value.
     int SaveBestStar(int star);
-    bool HasSeenAnimal(TypeBird animal) const;
-    void MarkAnimalSeen(TypeBird animal);
 
     // Coins.
-    int GetCoin() const;
-    void SetCoin(int coin);
-    int GetCoinForDisplay() const { return GetCoin(); }
     // Adds at once and counts the coin labels up over 1 s of real time; onDone when they arrive.
     void AddMoneyAnimated(int amount, EarnSourceFrom source, std::function<void()> onDone = nullptr);
     // Refused with a notice and the shop when short; onDone only after paying.
     void SpendCoin(std::function<void()> onDone, int price);
     static TypeOfRewardBase PowerupToRewardType(TypeOfPowerup powerup);
-    // A flying reward text from the pool at from's position, under parent: it grants the reward (coins
-    // counted onto the coin labels, powerups into the inventory) and then runs onDone.
+    // A flying reward text at from's position, under parent (the view's, FlowEvents::rewardTextRequested):
+    // it grants the reward when it lands and then runs onDone. With no screen to show it, granted at once.
     void ShowRewardText(int amount, const Transform& from, Transform& parent, TypeOfRewardBase type,
                         EarnSourceFrom source, std::function<void()> onDone);
-    // Coin labels register themselves while enabled.
-    void AddCoinDisplay(ButtonCoin& display);
-    void RemoveCoinDisplay(ButtonCoin& display);
+    // Coins counted onto the coin labels, powerups into the inventory; then onDone.
+    void GrantReward(int amount, TypeOfRewardBase type, EarnSourceFrom source, std::function<void()> onDone);
 
-    // Animal skins.
-    bool IsSkinOwned(TypeBird animal, TypeOfSkin skin) const;
-    void AddOwnedSkin(TypeBird animal, TypeOfSkin skin);
-    void SetCurrentSkin(TypeBird animal, TypeOfSkin skin);
-    std::string GetCurrentSkin(TypeBird animal) const;
-    // The animal's chosen skin is this one.
-    bool IsSkinInUse(TypeBird animal, TypeOfSkin skin) const;
-    // Owns the skin and opens the skin-obtained panel for it.
+    // Animal skins: the table's rows against what is owned.
+    // Owns the skin and has the skin-obtained panel opened for it (FlowEvents::skinClaimed).
     void ClaimSkin(const DataSkin& row);
     const std::vector<DataSkin>& GetDataSkins() const;
     int GetFirstSkinWithVariant() const;
@@ -102,7 +68,6 @@ public:
     int CountOwnedSkins(TypeBird animal) const;
     // Empty for the animals without skins of their own.
     static std::string GetSkeletonPath(TypeBird animal);
-    static std::string SkinName(TypeBird animal, TypeOfSkin skin);
     void ApplySkinToUi(const DataSkin& row, SkeletonGraphic& skeleton) const;
     void ApplySkinToWorld(const DataSkin& row, SkeletonAnimation& skeleton) const;
     int GetRandomUnownedReachedSkinIndex() const;
@@ -113,67 +78,10 @@ public:
     DataSkin GetSkinRowForCurrentMap() const;
 
     // Launcher skins.
-    bool IsCannonSkinOwned(int id) const;
-    void OwnCannonSkin(int id);
-    bool HasSeenCannonSkin(int id) const;
-    void MarkCannonSkinSeen(int id);
-    int GetCurrentCannonId() const;
-    void SetCurrentCannonId(int id);
-    int GetCurrentAdsCannonSkin() const;
-    void SetCurrentAdsCannonSkin(int count);
-    int GetCurrentQuestDone() const;
-    void SetCurrentQuestDone(int count);
-    // "Skin/Cannon/skin03_wheel" for id 3.
-    static std::string CannonWheelSprite(int id);
     void ApplyCannonSkin(SkeletonAnimation& skeleton, SpriteRenderer* wheel) const;
-
-    // Spins and counters.
-    int GetTimeFreeSpin() const;
-    void SetTimeFreeSpin(int hours);
-    int GetSpinInGame() const;
-    void SetSpinInGame(int spins);
-    void AddSpinInGame(int delta) { SetSpinInGame(GetSpinInGame() + delta); }
-    int GetSpinCount() const { return GetSpinInGame(); }
-    void StampFreeSpin();
-    bool IsFreeSpinReady();
-    void ConsumeFreeSpin();
-    DateTime GetNextFreeSpinTime() const;
-    int GetTotalSpinClick() const;
-    void SetTotalSpinClick(int total);
-    int GetTotalQuestClick() const;
-    void SetTotalQuestClick(int total);
-    int GetTotalShopClick() const;
-    void SetTotalShopClick(int total);
-
-    // Remote mirrors (written by remote configuration) and the lose screen's marks.
-    float GetTimeScaleInGameplay() const;
-    void SetTimeScaleInGameplay(float scale);
-    int GetActiveTutNotUseSkill() const;
-    void SetActiveTutNotUseSkill(int value);
-    int GetCanSelectCharIfLose() const;
-    void SetCanSelectCharIfLose(int value);
-    int GetPullBackToControl() const;
-    void SetPullBackToControl(int value);
-    float GetRotateInput() const;
-    void SetRotateInput(float value);
-    void SetSpeedInput(float value);
-    int GetSetFreeClosePanel() const;
-    void SetSetFreeClosePanel(int value);
-    int GetMaxLevelNotShowButtonInWin() const;
-    void SetMaxLevelNotShowButtonInWin(int value);
-    void SetLevelRate(const std::string& levelRate);
-    int GetLastLevelFail() const;
-    void SetLastLevelFail(int map);
-    int GetLastAnimalNotUseSkill() const;
-    void SetLastAnimalNotUseSkill(int animal);
 
     // The game's page in the platform store.
     void OpenStorePage() const;
-    void DeleteKey(const std::string& key);
-
-    // Last computed next free-spin time (IsFreeSpinReady).
-    DateTime nextFreeSpinTime;
-    std::vector<Ref<ButtonCoin>> coinDisplays;
     // The flying reward text (a TextAddReward).
     std::string rewardTextTemplate = "UI/Screens/TextAddReward";
 
@@ -252,6 +160,8 @@ public:
     bool isSkillRunning = false;
     bool isYellowFlying = false;
     bool isOverlayOpen = false;
+    // The in-level animal hints are open (the tutorial panel says so): no aiming meanwhile.
+    bool isTutorialShown = false;
     bool started = false;
     // The map's solution is being shown: played as the solver played it (no tutorial, the default clock),
     // granting nothing and storing nothing; only its scripted shots and taps reach the launcher.

@@ -30,8 +30,6 @@
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/CheatGame.h"
-#include "screens/TutorialPanel.h"
-#include "shell/UIManager.h"
 #include "world/BackgroundController.h"
 #include "world/MapController.h"
 #include "world/MapTheme.h"
@@ -64,6 +62,10 @@ void GameManager::Fields(FieldVisitor& v) {
 }
 
 void GameManager::Awake() {
+    SetMapInPlaySource([] {
+        const GameManager* game = Instance();
+        return game ? game->GetCurrentMapId() : 0;
+    });
     // The developer panel is for the test devices listed remotely only.
     if (GameObject* cheat = cheatObject.Get()) cheat->SetActive(CheatGame::IsThisDeviceListed());
     animalsNoSkill.clear();
@@ -72,6 +74,9 @@ void GameManager::Awake() {
         .onObjectSpawned.Subscribe([this](GameObject* spawned) {
             if (spawned && mapObject) spawned->transform().SetParent(&mapObject->transform());
         })
+        .AddTo(gameObject());
+    GameEvents::Get()
+        .onSkillEffectSpawned.Subscribe([this](GameObject* effect) { AddSpawnedObject(*effect); })
         .AddTo(gameObject());
 }
 
@@ -125,8 +130,10 @@ void GameManager::LoadMap(int numberMap, std::function<void()> onStart, bool) {
         if (self) StartRoutine(*self, self->LoadMapRoutine());
     };
     auto done = [self] { return !self || self->isBackgroundReady; };
-    if (UIManager* ui = UIManager::Instance())
-        ui->ShowLoading(load, done);
+    // With no loading screen to run it, the load starts at once.
+    Subject<LoadingRequested>& loading = FlowEvents::Get().loadingRequested;
+    if (loading.SubscriberCount() > 0)
+        loading.Push({load, done});
     else
         load();
 }
@@ -206,7 +213,7 @@ void GameManager::StartLoadedMap() {
     }
 
     map.StartMap(currentMap);
-    if (UIManager* ui = UIManager::Instance()) ui->SetActiveInvisiblePanel(true, kInputBlockSeconds);
+    FlowEvents::Get().mapStarted.Push({currentMap, kInputBlockSeconds});
     AddQuest(TypeOfQuest::PlayXTime, 1);
 }
 
@@ -218,10 +225,7 @@ void GameManager::AbandonMap(const std::string& reason) {
     // empty scene.
     isBackgroundReady = true;
     GameEvents::Get().onNotice.Push("Level " + std::to_string(currentMap) + " cannot be loaded");
-    if (UIManager* ui = UIManager::Instance()) {
-        ui->SetActiveGamePlay(false);
-        ui->SetActiveSelectLevel(true);
-    }
+    FlowEvents::Get().mapLoadFailed.Push({currentMap});
 }
 
 void GameManager::ClearMap() {
@@ -237,18 +241,17 @@ void GameManager::CheckTutorialAtMapStart() {
     animalsUsedSkill.clear();
     if (isDemonstration) return;
     MapController* map = mapController.Get();
-    UIManager* ui = UIManager::Instance();
-    TutorialPanel* tutorial = ui && ui->tutorialPanel ? ui->tutorialPanel->GetComponent<TutorialPanel>() : nullptr;
+    Subject<TutorialAnimalsShown>& tutorial = FlowEvents::Get().tutorialAnimalsShown;
     Crossbow* launcher = crossbow.Get();
-    if (map && tutorial && !map->animals.empty()) {
+    if (map && tutorial.SubscriberCount() > 0 && !map->animals.empty()) {
         const TypeBird first = map->animals.front();
         if (ConfigParams::Get().showTutPanel.GetValue() != 0 && launcher && launcher->GetTutorialAnimal() &&
             !HasSeenAnimal(first)) {
-            tutorial->ShowAnimals({}, first);
+            tutorial.Push({{}, first});
         } else if (GetActiveTutNotUseSkill() != 0 && GetLastLevelFail() == currentMap && GetLastAnimalNotUseSkill() > 0) {
             const auto animal = static_cast<TypeBird>(GetLastAnimalNotUseSkill());
             if (HasActiveSkill(animal) && map->ContainsAnimal(animal)) {
-                tutorial->ShowAnimals(map->animals, animal);
+                tutorial.Push({map->animals, animal});
                 SetLastAnimalNotUseSkill(-1);
             }
         }
@@ -307,11 +310,10 @@ std::vector<Ref<GameObject>> GameManager::RemainingAnimalIcons() const {
 
 void GameManager::WinMap() {
     Log::Info("Map " + std::to_string(currentMap));
-    UIManager* ui = UIManager::Instance();
     if (isDemonstration) {
         // The solution has been shown: the launcher stops and the demonstration ends without a reward.
         isMapWon = true;
-        if (ui) ui->HideGamePlayButtons();
+        FlowEvents::Get().mapWon.Push({currentMap, false});
         if (Crossbow* launcher = crossbow.Get()) launcher->StopLauncher();
         return;
     }
@@ -320,13 +322,10 @@ void GameManager::WinMap() {
     isMapWon = true;
     if (currentMap < 0) {
         ClearMap();
-        if (ui) {
-            ui->SetActiveSelectLevel(true);
-            ui->SetActiveGamePlay(false);
-        }
+        FlowEvents::Get().mapWon.Push({currentMap, true});
         return;
     }
-    if (ui) ui->HideGamePlayButtons();
+    FlowEvents::Get().mapWon.Push({currentMap, false});
     if (Crossbow* launcher = crossbow.Get()) launcher->StopLauncher();
     StartRoutine(*this, CaculationScore());
 }
@@ -353,11 +352,10 @@ void GameManager::FinishWin() {
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogLevelWin(currentMap, stars);
     // The next map opens only when the highest open one is won.
     if (currentMap == GetMapUnlocked()) SetMapUnlocked(currentMap + 1);
-    UIManager* ui = UIManager::Instance();
     // The win screen reads the best stars before they are raised.
-    if (ui) ui->ShowWin(stars, currentMap < 0);
+    FlowEvents::Get().winCounted.Push({currentMap, stars, currentMap < 0});
     SaveBestStar(stars);
-    if (ui) ui->SetActiveGamePlay(false);
+    FlowEvents::Get().winStored.Push({currentMap});
     ClearMap();
     AddQuest(TypeOfQuest::EarnXStar, stars);
 }
@@ -377,23 +375,16 @@ int GameManager::ComputeStars() const {
 void GameManager::OnOutOfAnimals() {
     if (!mapController) return;
     const int c = ContinueCount++;
-    UIManager* ui = UIManager::Instance();
-    if (!ui) return;
-    if (c < 2)
-        ui->ShowContinue(c == 0);
-    else
-        ui->ShowLose();
+    const OutOfAnimalsOffer offer = c == 0   ? OutOfAnimalsOffer::CoinsAndVideo
+                                    : c == 1 ? OutOfAnimalsOffer::VideoOnly
+                                             : OutOfAnimalsOffer::Lose;
+    FlowEvents::Get().outOfAnimals.Push({offer});
 }
 
 void GameManager::OnOutOfAnimalsVer2() {
     if (!mapController) return;
     const int c = ContinueCount++;
-    UIManager* ui = UIManager::Instance();
-    if (!ui) return;
-    if (c == 0)
-        ui->SetActiveContinueVer2(true);
-    else
-        ui->ShowLose();
+    FlowEvents::Get().outOfAnimals.Push({c == 0 ? OutOfAnimalsOffer::SecondChance : OutOfAnimalsOffer::Lose});
 }
 
 // ---- Screen and world ----

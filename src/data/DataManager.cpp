@@ -4,15 +4,16 @@
 #include <utility>
 
 #include "core/ConfigParams.h"
+#include "core/FlowEvents.h"
 #include "core/GameConstants.h"
-#include "core/GameManager.h"
+#include "core/GameEvents.h"
+#include "core/PlayerProgress.h"
 #include "data/CsvTable.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
-#include "shell/UIManager.h"
 
 namespace {
 template <class R>
@@ -57,13 +58,16 @@ void Match(std::string_view cell, std::initializer_list<std::pair<const char*, E
         }
 }
 
-GameManager& Game() { return *GameManager::Instance(); }
+PlayerProgress Progress() { return {}; }
 Settings& SettingsStore() { return Settings::Current(); }
 
 constexpr int kShopOrder[] = {0, 5, 6, 8, 2, 1, 4, 10, 3, 9, 7};
 }  // namespace
 
 void DataManager::Awake() {
+    GameEvents::Get()
+        .onDemonstration.Subscribe([this](bool on) { demonstrationRunning_ = on; })
+        .AddTo(gameObject());
     LoadDataSpin();
     LoadDataQuest();
     LoadDataGiftDaily();
@@ -184,8 +188,8 @@ bool DataManager::LoadDataSkinCannon() {
         });
     // Every player owns a launcher skin: the first one.
     if (!HasAnyCannonSkinOwned()) {
-        Game().OwnCannonSkin(1);
-        Game().SetCurrentCannonId(1);
+        Progress().OwnCannonSkin(1);
+        Progress().SetCurrentCannonId(1);
     }
     return ok;
 }
@@ -217,17 +221,18 @@ int DataManager::GetSpinCannonSkinIndex() const {
 bool DataManager::HasAnyCannonSkinOwned() const { return CountOwnedCannonSkins() > 0; }
 
 int DataManager::CountOwnedCannonSkins() const {
-    return static_cast<int>(std::count_if(dataSkinCannons.begin(), dataSkinCannons.end(),
-                                          [](const auto& row) { return Game().IsCannonSkinOwned(row.idSkin); }));
+    return static_cast<int>(
+        std::count_if(dataSkinCannons.begin(), dataSkinCannons.end(),
+                      [](const auto& row) { return Progress().IsCannonSkinOwned(row.idSkin); }));
 }
 
 bool DataManager::HasQuestCannonSkinReady() const { return GetQuestCannonSkinReadyId() != -1; }
 
 int DataManager::GetQuestCannonSkinReadyId() const {
-    const int questsDone = Game().GetCurrentQuestDone();
+    const int questsDone = Progress().GetCurrentQuestDone();
     for (const auto& row : dataSkinCannons)
-        if (row.typeOfUnlock == TypeOfUnlockCannonSkin::UnlockByQuest && !Game().IsCannonSkinOwned(row.idSkin) &&
-            questsDone >= row.valueToUnlock)
+        if (row.typeOfUnlock == TypeOfUnlockCannonSkin::UnlockByQuest &&
+            !Progress().IsCannonSkinOwned(row.idSkin) && questsDone >= row.valueToUnlock)
             return row.idSkin;
     return -1;
 }
@@ -248,11 +253,12 @@ int DataManager::GetCannonSkinShopIndex(int idSkin) const {
 
 void DataManager::CheckLevelCannonSkins(int level) {
     for (const auto& row : dataSkinCannons) {
-        if (row.typeOfUnlock != TypeOfUnlockCannonSkin::UnlockByLevel || Game().IsCannonSkinOwned(row.idSkin) ||
-            Game().HasSeenCannonSkin(row.idSkin) || row.valueToUnlock >= level)
+        if (row.typeOfUnlock != TypeOfUnlockCannonSkin::UnlockByLevel ||
+            Progress().IsCannonSkinOwned(row.idSkin) || Progress().HasSeenCannonSkin(row.idSkin) ||
+            row.valueToUnlock >= level)
             continue;
-        Game().MarkCannonSkinSeen(row.idSkin);
-        UIManager::Instance()->ShowClaimNewCannonSkin(row.idSkin);
+        Progress().MarkCannonSkinSeen(row.idSkin);
+        FlowEvents::Get().cannonSkinUnlocked.Push({row.idSkin});
     }
 }
 
@@ -336,7 +342,7 @@ void DataManager::SaveQuestOneDay(const QuestOneDay& set) {
 
 void DataManager::AddQuestProgress(TypeOfQuest type, int amount) {
     // A demonstration's defeated enemies are not the player's.
-    if (const GameManager* game = GameManager::Instance(); game && game->isDemonstration) return;
+    if (demonstrationRunning_) return;
     QuestOneDay set = GetQuestOneDay();
     for (auto& quest : set.listQuest) {
         if (!quest || quest->typeOfQuest != type) continue;

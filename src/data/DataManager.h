@@ -64,5 +64,8 @@ public:
     int GetFirstClaimableQuestIndex();
 
 private:
+    // A demonstration of a map's solution runs (GameEvents::onDemonstration): what it defeats is not the
+    // player's.
+    bool demonstrationRunning_ = false;
     void ChangeQuest(int index, const std::function<void(DataQuest&)>& change, const std::function<void()>& onDone);
 };

@@ -40,7 +40,7 @@ void AnimalStart::MoveTo(Vector3 position) {
 
 void AnimalStart::JumpToLauncher() {
     if (Rigidbody2D* b = body.Get()) b->SetFreezeRotation(false);
-    GameEvents::Get().showAimTutorial.Push(true);
+    GameEvents::Get().showAimTutorial.Push({});
     GameManager* gm = GameManager::Instance();
     Crossbow* launcher = gm ? gm->crossbow.Get() : nullptr;
     if (!launcher || !launcher->launchPoint) return;

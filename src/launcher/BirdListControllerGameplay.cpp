@@ -60,7 +60,8 @@ void BirdListControllerGameplay::Fields(FieldVisitor& v) {
 void BirdListControllerGameplay::Awake() {
     Instance() = this;
     auto& events = GameEvents::Get();
-    events.onAnimalReleased.Subscribe([this](bool) { SendOffReleasedIcon(); }).AddTo(gameObject());
+    events.onAnimalReleased.Subscribe([this](const AnimalReleased&) { SendOffReleasedIcon(); })
+        .AddTo(gameObject());
     events.onAnimalListReplaced.Subscribe([this](const std::vector<TypeBird>& animals) { Rebuild(animals); })
         .AddTo(gameObject());
     events.onAnimalAdded.Subscribe([this](TypeBird animal) { Rebuild({animal}); }).AddTo(gameObject());

@@ -28,7 +28,6 @@
 #include "platform/SkeletonAnimation.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
-#include "shell/UIManager.h"
 #include "world/MapController.h"
 #include "world/PhysicTriggerGroup.h"
 
@@ -43,11 +42,6 @@ void PointUp(Transform& t, Vector2 dir) { t.SetRotation(std::atan2(dir.y, dir.x)
 
 float SignedAngleDegrees(Vector2 from, Vector2 to) {
     return std::atan2(from.x * to.y - from.y * to.x, Vector2::Dot(from, to)) * kRad2Deg;
-}
-
-bool TutorialPanelShowing() {
-    UIManager* ui = UIManager::Instance();
-    return ui && ui->IsOpen(ui->tutorialPanel);
 }
 }  // namespace
 
@@ -79,7 +73,7 @@ int Crossbow::GetNumberPointHard() { return Settings::Current().GetInt(kNumberPo
 
 void Crossbow::Awake() {
     GameEvents::Get()
-        .onAnimalListSet.Subscribe([this](bool) { BuildAnimalQueue(kQueueAfterListSet); })
+        .onAnimalListSet.Subscribe([this](const AnimalListSet&) { BuildAnimalQueue(kQueueAfterListSet); })
         .AddTo(gameObject());
     SubscribePowerups();
 }
@@ -94,7 +88,7 @@ void Crossbow::OnEnable() {
     timeSinceLaunch = 0;
     if (gm)
         if (SkeletonAnimation* skel = skeleton.Get()) gm->ApplyCannonSkin(*skel, wheel.Get());
-    checkpointReady_ = GameEvents::Get().onCheckpointReady.Subscribe([this](bool) {
+    checkpointReady_ = GameEvents::Get().onCheckpointReady.Subscribe([this](const CheckpointReady&) {
         StartRoutine(*this, BuildAfterCheckpoint());
     });
     GameEvents::Get().isAiming.Push(false);
@@ -158,7 +152,7 @@ void Crossbow::HandlePress(GameManager& gm) {
     if (!Input::GetPointer() || gm.IsPointerOverUi()) return;
     auto& events = GameEvents::Get();
     events.pointerOverInteractable.Push(gm.IsPointerOverInteractable());
-    if (TutorialPanelShowing() || !currentAnimal || Time::timeScale() == 0) return;
+    if (gm.isTutorialShown || !currentAnimal || Time::timeScale() == 0) return;
     if (isTouchHeld) {
         events.isAiming.Push(true);
         IsAiming = true;

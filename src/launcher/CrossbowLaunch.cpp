@@ -3,6 +3,7 @@
 
 #include "animals/AnimalInterfaces.h"
 #include "animals/Bird.h"
+#include "core/FlowEvents.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/KCouroutine.h"
@@ -19,8 +20,7 @@
 #include "platform/Resources.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/Time.h"
-#include "shell/AudioManager.h"
-#include "shell/UIManager.h"
+#include "services/AudioManager.h"
 #include "world/MapController.h"
 
 namespace {
@@ -103,7 +103,7 @@ void Crossbow::NextAnimal() {
     std::erase_if(animalQueue, [](const Ref<AnimalStart>& entry) { return !entry; });
     if (animalQueue.empty()) {
         KCouroutine::DelayByTime(kEmptyQueueButtonDelay, Ref<GameObject>(&gameObject()), [] {
-            if (UIManager* ui = UIManager::Instance()) ui->ShowGamePlayButton();
+            FlowEvents::Get().launcherEmptied.Push({});
         });
         return;
     }
@@ -171,7 +171,7 @@ Routine Crossbow::AfterRelease() {
     co_await NextFrame{};
     BirdListControllerGameplay* hud = BirdListControllerGameplay::Current();
     if (hud) hud->RemoveFrontIcon();
-    GameEvents::Get().onAnimalReleased.Push(true);
+    GameEvents::Get().onAnimalReleased.Push({});
     if (hud) hud->SetCurrentUsingCharacter();
 }
 

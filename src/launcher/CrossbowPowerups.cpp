@@ -11,9 +11,11 @@
 
 void Crossbow::SubscribePowerups() {
     auto& events = GameEvents::Get();
-    events.onUseStrengthPotion.Subscribe([this](bool) { ApplyStrengthPotion(); }).AddTo(gameObject());
-    events.onUseTnt.Subscribe([this](bool) { LoadTntProjectile(); }).AddTo(gameObject());
-    events.onUseChillingCloud.Subscribe([this](bool) { LoadSnowballProjectile(); }).AddTo(gameObject());
+    events.onUseStrengthPotion.Subscribe([this](const PowerupUsed&) { ApplyStrengthPotion(); })
+        .AddTo(gameObject());
+    events.onUseTnt.Subscribe([this](const PowerupUsed&) { LoadTntProjectile(); }).AddTo(gameObject());
+    events.onUseChillingCloud.Subscribe([this](const PowerupUsed&) { LoadSnowballProjectile(); })
+        .AddTo(gameObject());
 }
 
 void Crossbow::ApplyStrengthPotion() {

@@ -8,7 +8,6 @@
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "services/AnalyticsManager.h"
-#include "shell/UIManager.h"
 
 namespace {
 constexpr float kFrameDelta = 1.0f / 60.0f;
@@ -61,7 +60,7 @@ bool SolutionPlayer::Begin(ShotList list, std::function<void()> onStart) {
         Time::SetFixedStepCarry(list_.stepCarry);
         if (list_.hasRandom) Random::Restore(list_.random);
     });
-    checkpointReady_ = GameEvents::Get().onCheckpointReady.Subscribe([this](bool) {
+    checkpointReady_ = GameEvents::Get().onCheckpointReady.Subscribe([this](const CheckpointReady&) {
         if (!active_) return;
         counting_ = true;
         lastShotAt_ = Time::time();
@@ -69,10 +68,6 @@ bool SolutionPlayer::Begin(ShotList list, std::function<void()> onStart) {
         sinceRelease_ = Time::deltaTime() > 0 ? -1 : 0;
     });
     GameEvents::Get().onDemonstration.Push(true);
-    if (UIManager* ui = UIManager::Instance()) {
-        ui->SetActiveClaimPowerup(false);
-        ui->SetActiveGamePlay(false);
-    }
     game->LoadMap(map, std::move(onStart));
     return true;
 }
@@ -91,7 +86,6 @@ void SolutionPlayer::Finish() {
     }
     GameEvents::Get().onDemonstration.Push(false);
     if (!game) return;
-    if (UIManager* ui = UIManager::Instance()) ui->SetActiveGamePlay(false);
     game->LoadMap(game->currentMap);
 }
 

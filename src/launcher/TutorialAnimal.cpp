@@ -1,6 +1,7 @@
 #include "launcher/TutorialAnimal.h"
 
 #include "animals/Bird.h"
+#include "core/FlowEvents.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "launcher/Crossbow.h"
@@ -9,7 +10,6 @@
 #include "platform/GameObject.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/SpriteRenderer.h"
-#include "shell/UIManager.h"
 
 void TutorialAnimal::Fields(FieldVisitor& v) {
     v.Field("angleWindow", angleWindow);
@@ -21,7 +21,7 @@ void TutorialAnimal::Fields(FieldVisitor& v) {
 
 void TutorialAnimal::Awake() {
     GameEvents::Get()
-        .showAimTutorial.Subscribe([this](bool) {
+        .showAimTutorial.Subscribe([this](const AimTutorialShown&) {
             if (shown) return;
             shown = true;
             for (auto& sprite : hintSprites)
@@ -49,7 +49,7 @@ void TutorialAnimal::OnTriggerEnter2D(Collider2D& other) {
     Crossbow* launcher = gm ? gm->crossbow.Get() : nullptr;
     if (launcher)
         if (Bird* first = launcher->firstTutorialAnimal.Get()) first->canUseSkill = true;
-    if (UIManager* ui = UIManager::Instance()) ui->ShowTapOnScreen(nullptr);
+    FlowEvents::Get().tutorialSkillReady.Push({});
     if (launcher) launcher->SetTutorialAnimal(nullptr);
 }
 

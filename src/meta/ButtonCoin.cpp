@@ -15,9 +15,10 @@ void ButtonCoin::Awake() {
 
 void ButtonCoin::OnEnable() {
     GameManager* game = GameManager::Instance();
-    if (!game) return;
-    registeredWith_ = game;
-    game->AddCoinDisplay(*this);
+    UIManager* ui = game ? UIManager::Instance() : nullptr;
+    if (!ui) return;
+    registeredWith_ = ui;
+    ui->AddCoinDisplay(*this);
     SetCoinText(game->GetCoinForDisplay());
 }
 

@@ -3,8 +3,8 @@
 #include "platform/Ref.h"
 
 class Button;
-class GameManager;
 class Text;
+class UIManager;
 
 // A coin counter that is also a way into the shop. While enabled it is one of the game's coin labels, so
 // every change of the balance reaches it.
@@ -23,5 +23,5 @@ public:
 
 private:
     Ref<Button> button_;
-    Ref<GameManager> registeredWith_;
+    Ref<UIManager> registeredWith_;
 };

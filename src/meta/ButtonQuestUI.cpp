@@ -22,7 +22,9 @@ void ButtonQuestUI::Awake() {
             }
             if (UIManager* ui = UIManager::Instance()) ui->SetActiveQuest(true);
         });
-    GameEvents::Get().questBadgeRefresh.Subscribe([this](bool) { Refresh(); }).AddTo(gameObject());
+    GameEvents::Get()
+        .questBadgeRefresh.Subscribe([this](const QuestsChanged&) { Refresh(); })
+        .AddTo(gameObject());
 }
 
 void ButtonQuestUI::OnEnable() { Refresh(); }

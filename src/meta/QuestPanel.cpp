@@ -37,7 +37,7 @@ void QuestPanel::OnEnable() {
     if (scroll) scroll->SetVerticalNormalizedPosition(1);
     ReloadRows();
     RefreshButtons();
-    GameEvents::Get().questBadgeRefresh.Push(true);
+    GameEvents::Get().questBadgeRefresh.Push({});
 }
 
 void QuestPanel::ReloadRows() {
@@ -104,7 +104,7 @@ Routine QuestPanel::StartClaim() {
     });
 
     game->SetCurrentQuestDone(game->GetCurrentQuestDone() + 1);
-    GameEvents::Get().questBadgeRefresh.Push(true);
+    GameEvents::Get().questBadgeRefresh.Push({});
     if (data->HasQuestCannonSkinReady())
         if (UIManager* ui = UIManager::Instance()) ui->ShowClaimNewCannonSkin(data->GetQuestCannonSkinReadyId());
 

@@ -5,18 +5,10 @@
 #include "meta/ButtonTabInShop.h"
 #include "meta/ShopPanel.h"
 #include "platform/ComponentRegistry.h"
-#include "powerups/ButtonClaimPowerup.h"
-#include "powerups/ButtonPowerupInShop.h"
-#include "powerups/ButtonWatchAdsClaimPowerup.h"
-#include "powerups/ClaimPowerupPanel.h"
 
 void RegisterShopComponents() {
     ComponentRegistry::Register<ShopPanel>();
     ComponentRegistry::Register<ButtonTabInShop>();
     ComponentRegistry::Register<ButtonShopUI>();
     ComponentRegistry::Register<ButtonGiftDaily>();
-    ComponentRegistry::Register<ButtonPowerupInShop>();
-    ComponentRegistry::Register<ButtonClaimPowerup>();
-    ComponentRegistry::Register<ClaimPowerupPanel>();
-    ComponentRegistry::Register<ButtonWatchAdsClaimPowerup>();
 }

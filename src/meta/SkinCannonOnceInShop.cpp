@@ -70,8 +70,8 @@ void SkinCannonOnceInShop::Awake() {
         previewButton->onClick.AddListener(*this, [this] { GameEvents::Get().onCannonSkinSelected.Push(idSkin); });
     // A quest finished elsewhere may have met this skin's requirement.
     GameEvents::Get()
-        .questBadgeRefresh.Subscribe([this](bool refresh) {
-            if (refresh && unlockKind == TypeOfUnlockCannonSkin::UnlockByQuest && gameObject().activeInHierarchy())
+        .questBadgeRefresh.Subscribe([this](const QuestsChanged&) {
+            if (unlockKind == TypeOfUnlockCannonSkin::UnlockByQuest && gameObject().activeInHierarchy())
                 StartRoutine(*this, SetupNextFrame());
         })
         .AddTo(gameObject());

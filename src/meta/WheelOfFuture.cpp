@@ -7,7 +7,7 @@
 #include "platform/FieldVisitor.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 
 void WheelCurveKey::Fields(FieldVisitor& v) {
     v.Field("time", time);

@@ -3,20 +3,16 @@
 #include "platform/ComponentRegistry.h"
 #include "powerups/BananaPowerup.h"
 #include "powerups/DataObject.h"
-#include "powerups/Powerup.h"
 #include "powerups/PowerupManager.h"
 #include "powerups/PowerupStrengthPotion.h"
 #include "powerups/SnowBall.h"
 #include "powerups/TNTPowerup.h"
-#include "powerups/UnlockPanel.h"
 
 void RegisterPowerupComponents() {
     ComponentRegistry::Register<PowerupManager>();
     ComponentRegistry::Register<DataObject>();
-    ComponentRegistry::Register<Powerup>();
     ComponentRegistry::Register<PowerupStrengthPotion>();
     ComponentRegistry::Register<TNTPowerup>();
     ComponentRegistry::Register<SnowBall>();
     ComponentRegistry::Register<BananaPowerup>();
-    ComponentRegistry::Register<UnlockPanel>();
 }

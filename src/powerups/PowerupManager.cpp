@@ -1,5 +1,6 @@
 #include "powerups/PowerupManager.h"
 
+#include "core/FlowEvents.h"
 #include "core/GameEvents.h"
 #include "core/KEnum.h"
 #include "data/DataEnums.h"
@@ -8,10 +9,9 @@
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/VantorChecking.h"
-#include "shell/UIManager.h"
 
 namespace {
-Subject<bool>& ActivationChannel(TypeOfPowerup type) {
+Subject<PowerupUsed>& ActivationChannel(TypeOfPowerup type) {
     GameEvents& events = GameEvents::Get();
     switch (type) {
         case TypeOfPowerup::StrengthPotion:
@@ -127,7 +127,7 @@ void PowerupManager::UsePowerup(TypeOfPowerup type, int map) {
     }
     SetPowerupCount(type, owned - 1);
     SetMapPowerupUses(type, map, GetMapPowerupUses(type, map) + 1);
-    ActivationChannel(type).Push(true);
+    ActivationChannel(type).Push({type});
     if (DataManager* data = DataManager::Instance()) {
         data->AddQuestProgress(UseQuest(type), 1);
         data->AddQuestProgress(TypeOfQuest::UseXPowerup, 1);
@@ -135,7 +135,7 @@ void PowerupManager::UsePowerup(TypeOfPowerup type, int map) {
 }
 
 void PowerupManager::ActivatePowerupFree(TypeOfPowerup type) {
-    ActivationChannel(type).Push(true);
+    ActivationChannel(type).Push({type});
 }
 
 void PowerupManager::WatchAdsClaimPowerup(TypeOfPowerup type, EarnSourceFrom source) {
@@ -166,7 +166,7 @@ void PowerupManager::UnlockPowerup(const DataUnlockPowerup& row) {
     Settings& settings = Settings::Current();
     settings.SetInt(UnlockKey(row.typeOfPowerup), 0);
     settings.Save();
-    if (UIManager* ui = UIManager::Instance()) ui->ShowUnlockPowerup(row);
+    FlowEvents::Get().powerupUnlocked.Push({&row});
 }
 
 void PowerupManager::UnlockPowerupsBelowLevel(int level) {

@@ -4,7 +4,7 @@
 #include "core/GameEvents.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 
 void SnowBall::OnTriggerEnter2D(Collider2D& other) {
     // Before the launch it sits in the launcher; after the burst it is already on its way out.
@@ -14,5 +14,5 @@ void SnowBall::OnTriggerEnter2D(Collider2D& other) {
     if (other.gameObject().layer() == GameConstants::layerSnowB) return;
     RemoveBird();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySnowHit();
-    GameEvents::Get().onChillingCloudBurst.Push(true);
+    GameEvents::Get().onChillingCloudBurst.Push({});
 }

@@ -10,7 +10,7 @@
 #include "platform/Time.h"
 #include "screens/ContinueCountdown.h"
 #include "services/AdsManager.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 #include "shell/UIManager.h"
 #include "world/MapController.h"
 

@@ -7,7 +7,7 @@
 #include "platform/Time.h"
 #include "screens/ContinueCountdown.h"
 #include "services/AdsManager.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 #include "shell/UIManager.h"
 
 void ContinuePanelVer2::Fields(FieldVisitor& v) {

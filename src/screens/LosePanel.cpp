@@ -10,7 +10,7 @@
 #include "powerups/PowerupManager.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 #include "shell/UIManager.h"
 
 void LosePanel::Fields(FieldVisitor& v) {

@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "platform/Tween.h"
 #include "powerups/PowerupManager.h"
+#include "shell/UIManager.h"
 
 namespace {
 // The reward types after Coin grant the powerups in their order.
@@ -18,8 +19,8 @@ TypeOfPowerup PowerupOf(TypeOfRewardBase type) {
     return static_cast<TypeOfPowerup>(static_cast<int>(type) - 1);
 }
 
-ButtonCoin* LastCoinDisplay(const GameManager& game) {
-    for (auto it = game.coinDisplays.rbegin(); it != game.coinDisplays.rend(); ++it)
+ButtonCoin* LastCoinDisplay(const UIManager& ui) {
+    for (auto it = ui.coinDisplays.rbegin(); it != ui.coinDisplays.rend(); ++it)
         if (ButtonCoin* display = it->Get()) return display;
     return nullptr;
 }
@@ -68,7 +69,8 @@ Routine TextAddReward::Life() {
         Finish();
         co_return;
     }
-    if (ButtonCoin* display = LastCoinDisplay(*game)) {
+    UIManager* ui = UIManager::Instance();
+    if (ButtonCoin* display = ui ? LastCoinDisplay(*ui) : nullptr) {
         Tweens::Move(t, display->transform().position(), kFlySeconds)
             .SetIgnoreTimeScale()
             .SetLink(gameObject());

@@ -25,9 +25,14 @@ void TutorialPanel::Awake() {
 }
 
 void TutorialPanel::OnEnable() {
+    if (GameManager* game = GameManager::Instance()) game->isTutorialShown = true;
     canClose = false;
     if (closeHint) closeHint->SetActive(false);
     StartRoutine(*this, AllowCloseLater());
+}
+
+void TutorialPanel::OnDisable() {
+    if (GameManager* game = GameManager::Instance()) game->isTutorialShown = false;
 }
 
 Routine TutorialPanel::AllowCloseLater() {

@@ -30,6 +30,7 @@ public:
     void Fields(FieldVisitor& visitor) override;
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     // Pages for `first`, then every other animal of the list that has a skill, each once; opens on `first`.
     void ShowAnimals(const std::vector<TypeBird>& list, TypeBird first);

@@ -20,8 +20,8 @@
 #include "screens/RateUsPanel.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/AudioManager.h"
 #include "services/NetworkManager.h"
-#include "shell/AudioManager.h"
 #include "shell/UIManager.h"
 
 namespace {

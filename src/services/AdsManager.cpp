@@ -1,7 +1,7 @@
 #include "services/AdsManager.h"
 
 #include "core/GameEvents.h"
-#include "core/GameManager.h"
+#include "core/PlayerProgress.h"
 #include "platform/Canvas.h"
 #include "platform/RectTransform.h"
 #include "platform/Settings.h"
@@ -42,15 +42,9 @@ void AdsManager::SetOpenAdsEnable(int value) { Set(kOpenAdsEnable, value); }
 int AdsManager::TimePauseShowAds() { return Get(kTimePauseShowAds, 10); }
 void AdsManager::SetTimePauseShowAds(int seconds) { Set(kTimePauseShowAds, seconds); }
 
-int AdsManager::Reached() {
-    const GameManager* game = GameManager::Instance();
-    return game ? game->GetLevelReached() : 0;
-}
+int AdsManager::Reached() { return PlayerProgress().GetLevelReached(); }
 
-int AdsManager::CurrentMap() {
-    const GameManager* game = GameManager::Instance();
-    return game ? game->GetCurrentMapId() : 0;
-}
+int AdsManager::CurrentMap() { return PlayerProgress::MapInPlay(); }
 
 void AdsManager::TryShowInterstitial(int minGap) {
     if (Reached() <= MinLevelInterstitial()) return;

@@ -5,7 +5,7 @@
 
 #include "animals/TypeBird.h"
 #include "core/EarnSourceFrom.h"
-#include "core/GameManager.h"
+#include "core/PlayerProgress.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Log.h"
 #include "powerups/TypeOfPowerup.h"
@@ -18,8 +18,7 @@ std::string AnalyticsManager::FormatLevel(int level) {
 }
 
 std::string AnalyticsManager::CurrentModeName() {
-    const GameManager* game = GameManager::Instance();
-    return KEnum::Name(game ? game->GetCurrentMode() : Mode::Normal);
+    return KEnum::Name(PlayerProgress().GetCurrentMode());
 }
 
 void AnalyticsManager::SendAlways(const std::string& event, const EventParameters& parameters) {

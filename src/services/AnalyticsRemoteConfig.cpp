@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/ConfigParams.h"
-#include "core/GameManager.h"
+#include "core/PlayerProgress.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Log.h"
 #include "platform/RemoteConfigService.h"
@@ -45,7 +45,7 @@ Parsed ParseFloat(std::string_view text, double& value) {
     return ec == std::errc() ? Parsed::Number : Parsed::NotANumber;
 }
 
-GameManager* GameOrNull() { return GameManager::Instance(); }
+PlayerProgress Progress() { return {}; }
 
 // One remote key, the range its value must lie in and the setter of its stored setting; exactly one setter
 // is set. Numbers outside [min, max] (NaN and infinities included) are refused; texts may hold at most max
@@ -75,31 +75,31 @@ const RemoteKey kRemoteKeys[] = {
     {"TIME_SHOWINTERTITIAL_NOT_SHOWINTERTITIAL", 0, kDaySeconds, [](int v) { AdsManager::SetInterstitialGap(v); },
      nullptr, nullptr},
     {"SHOW_BANNER_INGAME", 0, kSwitch, [](int v) { AdsManager::SetShowBannerInGame(v); }, nullptr, nullptr},
-    {"TIME_FREE_SPIN", 0, kYearHours, [](int v) { if (GameManager* g = GameOrNull()) g->SetTimeFreeSpin(v); },
+    {"TIME_FREE_SPIN", 0, kYearHours, [](int v) { Progress().SetTimeFreeSpin(v); },
      nullptr, nullptr},
     {"ACTIVE_TUT_NOT_USE_SKILL", 0, kSwitch,
-     [](int v) { if (GameManager* g = GameOrNull()) g->SetActiveTutNotUseSkill(v); }, nullptr, nullptr},
-    {"PULL_BACK_TO_CONTROL", 0, kSwitch, [](int v) { if (GameManager* g = GameOrNull()) g->SetPullBackToControl(v); },
+     [](int v) { Progress().SetActiveTutNotUseSkill(v); }, nullptr, nullptr},
+    {"PULL_BACK_TO_CONTROL", 0, kSwitch, [](int v) { Progress().SetPullBackToControl(v); },
      nullptr, nullptr},
     {"REMOTE_CAN_SELECT_CHAR_IF_LOSE", 0, kSwitch,
-     [](int v) { if (GameManager* g = GameOrNull()) g->SetCanSelectCharIfLose(v); }, nullptr, nullptr},
-    {"SET_FREE_CLOSE_PANEL", 0, kSwitch, [](int v) { if (GameManager* g = GameOrNull()) g->SetSetFreeClosePanel(v); },
+     [](int v) { Progress().SetCanSelectCharIfLose(v); }, nullptr, nullptr},
+    {"SET_FREE_CLOSE_PANEL", 0, kSwitch, [](int v) { Progress().SetSetFreeClosePanel(v); },
      nullptr, nullptr},
-    {"ROTATE_INPUT", 0.01, 100, nullptr, [](float v) { if (GameManager* g = GameOrNull()) g->SetRotateInput(v); },
+    {"ROTATE_INPUT", 0.01, 100, nullptr, [](float v) { Progress().SetRotateInput(v); },
      nullptr},
-    {"SPEED_INPUT", 0.01, 1000, nullptr, [](float v) { if (GameManager* g = GameOrNull()) g->SetSpeedInput(v); },
+    {"SPEED_INPUT", 0.01, 1000, nullptr, [](float v) { Progress().SetSpeedInput(v); },
      nullptr},
     {"MAX_LEVEL_NOT_SHOW_BUTTON_IN_WIN", 0, kLevels,
-     [](int v) { if (GameManager* g = GameOrNull()) g->SetMaxLevelNotShowButtonInWin(v); }, nullptr, nullptr},
+     [](int v) { Progress().SetMaxLevelNotShowButtonInWin(v); }, nullptr, nullptr},
     {"TIME_SCALE_IN_GAMEPLAY", 0.1, 10, nullptr,
-     [](float v) { if (GameManager* g = GameOrNull()) g->SetTimeScaleInGameplay(v); }, nullptr},
+     [](float v) { Progress().SetTimeScaleInGameplay(v); }, nullptr},
     {"ADS_GET_SKIN", 0, kSwitch, [](int v) { ConfigParams::Get().adsGetSkin.SetValue(v); }, nullptr, nullptr},
     {"HOURS_TO_RATE_AGAIN", 0, kYearHours, [](int v) { ConfigParams::Get().hoursToRateAgain.SetValue(v); }, nullptr,
      nullptr},
     {"OPEN_ADS_ENABLE", 0, kSwitch, [](int v) { AdsManager::SetOpenAdsEnable(v); }, nullptr, nullptr},
     {"TIME_PAUSE_SHOW_ADS", 0, kDaySeconds, [](int v) { AdsManager::SetTimePauseShowAds(v); }, nullptr, nullptr},
     {"LEVEL_RATE", 0, kTextBytes, nullptr, nullptr,
-     [](const std::string& v) { if (GameManager* g = GameOrNull()) g->SetLevelRate(v); }},
+     [](const std::string& v) { Progress().SetLevelRate(v); }},
     {"DEVICE_CHEAT", 0, kTextBytes, nullptr, nullptr, [](const std::string& v) { CheatGame::SetDeviceCheat(v); }},
     {"LEVEL_RATE", 0, kTextBytes, nullptr, nullptr,
      [](const std::string& v) { ConfigParams::Get().levelRate.SetValue(v); }},

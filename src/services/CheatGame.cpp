@@ -4,7 +4,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "core/GameManager.h"
+#include "core/PlayerProgress.h"
 #include "platform/Button.h"
 #include "platform/Clipboard.h"
 #include "platform/Device.h"
@@ -67,12 +67,12 @@ void CheatGame::Awake() {
     if (InputField* input = normalInput.Get())
         input->onSubmit.AddListener(*this, [](const std::string& text) {
             if (std::optional<int> map = ParseMapInput(text))
-                if (GameManager* game = GameManager::Instance()) game->SetMapNormal(*map);
+                PlayerProgress().SetMapNormal(*map);
         });
     if (InputField* input = hardInput.Get())
         input->onSubmit.AddListener(*this, [](const std::string& text) {
             if (std::optional<int> map = ParseMapInput(text))
-                if (GameManager* game = GameManager::Instance()) game->SetMapHard(*map);
+                PlayerProgress().SetMapHard(*map);
         });
     if (Button* copy = button.Get())
         copy->onClick.AddListener(*this, [] { Clipboard::Set(Device::UniqueIdentifier()); });

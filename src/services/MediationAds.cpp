@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameManager.h"
+#include "core/PlayerProgress.h"
 #include "platform/AdNetwork.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Engine.h"
@@ -15,10 +15,7 @@
 #include "services/VantorChecking.h"
 
 namespace {
-int CurrentMapIndex() {
-    const GameManager* game = GameManager::Instance();
-    return game ? game->GetCurrentMapId() : 0;
-}
+int CurrentMapIndex() { return PlayerProgress::MapInPlay(); }
 }  // namespace
 
 double MediationAds::RetryDelay(int attempt) { return std::pow(2.0, std::min(6, attempt)); }

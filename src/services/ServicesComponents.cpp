@@ -8,8 +8,7 @@
 #include "services/MobileNotificationManager.h"
 #include "services/NetworkManager.h"
 #include "services/VantorChecking.h"
-#include "services/VantorHostComponent.h"
-#include "services/VantorPopupForceUpdate.h"
+#include "services/VantorEngineHost.h"
 
 void RegisterServicesComponents() {
     ComponentRegistry::Register<AdsManager>();
@@ -19,6 +18,5 @@ void RegisterServicesComponents() {
     ComponentRegistry::Register<NetworkManager>();
     ComponentRegistry::Register<CheatGame>();
     ComponentRegistry::Register<VantorChecking>();
-    ComponentRegistry::Register<VantorHostComponent>();
-    ComponentRegistry::Register<VantorPopupForceUpdate>();
+    VantorEngineHost::RegisterComponents();
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/ComponentRegistry.h"
 #include "platform/Instantiate.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -68,4 +69,9 @@ std::string VantorEngineHost::KeepDeviceId(const std::string& fresh) {
 
 void VantorEngineHost::ShowForceUpdatePopup(bool updateOnly, const std::string&) {
     StartRoutine(HostComponent(), OpenPopup(updateOnly));
+}
+
+void VantorEngineHost::RegisterComponents() {
+    ComponentRegistry::Register<VantorHostComponent>();
+    ComponentRegistry::Register<VantorPopupForceUpdate>();
 }

@@ -11,6 +11,8 @@ public:
     // Installs the host (main thread, with an engine running): finds or makes the root object "Vantor",
     // kept across scene loads, with its VantorHostComponent. Safe to call again.
     static void Install();
+    // Registers the host's component types (VantorHostComponent, VantorPopupForceUpdate).
+    static void RegisterComponents();
 
     std::string DataDirectory() override;
     std::string KeepDeviceId(const std::string& fresh) override;

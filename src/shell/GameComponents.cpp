@@ -1,25 +1,18 @@
 #include "shell/GameComponents.h"
 
-#include "animals/AnimalComponents.h"
-#include "core/CoreComponents.h"
-#include "core/GameManager.h"
-#include "data/DataManager.h"
-#include "launcher/LauncherComponents.h"
+#include "core/PlayComponents.h"
 #include "meta/ButtonCoin.h"
 #include "meta/MetaComponents.h"
 #include "meta/ClaimNewCannonSkin.h"
 #include "meta/ClaimNewSkinPanel.h"
 #include "platform/ComponentRegistry.h"
-#include "powerups/PowerupComponents.h"
+#include "powerups/offers/OfferComponents.h"
 #include "screens/ScreenComponents.h"
-#include "services/ServicesComponents.h"
 #include "shell/ActiveOnce.h"
 #include "shell/AnimNoti.h"
-#include "shell/AudioManager.h"
 #include "shell/AutoUIScrollView.h"
 #include "shell/ButtonLevel.h"
 #include "shell/ButtonSettingUI.h"
-#include "shell/CamBackgroundScale.h"
 #include "shell/CanvasScaleMatch.h"
 #include "shell/ComicPanel.h"
 #include "shell/EndlessScroll.h"
@@ -41,22 +34,14 @@
 #include "shell/StarInButtonSelectLevel.h"
 #include "shell/TapOnScreenPanel.h"
 #include "shell/UIManager.h"
-#include "world/WorldComponents.h"
-#include "world/devices/DeviceComponents.h"
 
 void RegisterGameComponents() {
-    RegisterCoreComponents();
-    // core
-    ComponentRegistry::Register<GameManager>();
-    // data
-    ComponentRegistry::Register<DataManager>();
+    RegisterPlayComponents();
     // shell
     ComponentRegistry::Register<UIManager>();
     ComponentRegistry::Register<LoadingPanel>();
     ComponentRegistry::Register<ComicPanel>();
-    ComponentRegistry::Register<AudioManager>();
     ComponentRegistry::Register<TapOnScreenPanel>();
-    ComponentRegistry::Register<CamBackgroundScale>();
     ComponentRegistry::Register<PinToSafeArea>();
     ComponentRegistry::Register<PortraitLayout>();
     ComponentRegistry::Register<CanvasScaleMatch>();
@@ -79,14 +64,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<SettingPanel>();
     ComponentRegistry::Register<SettingStatus>();
     ComponentRegistry::Register<StarInButtonSelectLevel>();
-    // world
-    RegisterWorldComponents();
-    RegisterDeviceComponents();
     // powerups
-    RegisterPowerupComponents();
-    // launcher and animals
-    RegisterLauncherComponents();
-    RegisterAnimalComponents();
+    RegisterPowerupOfferComponents();
     // meta
     ComponentRegistry::Register<ButtonCoin>();
     RegisterShopComponents();
@@ -97,7 +76,5 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<ClaimNewCannonSkin>();
     // screens
     RegisterScreenComponents();
-    // services
-    RegisterServicesComponents();
 }
 

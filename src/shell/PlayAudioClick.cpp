@@ -1,7 +1,7 @@
 #include "shell/PlayAudioClick.h"
 
 #include "platform/Button.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 
 void PlayAudioClick::Awake() {
     if (Button* button = GetComponent<Button>()) button->onClick.AddListener(*this, [this] { PlayClick(); });

@@ -2,7 +2,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Vec.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 
 class Button;
 class Image;

@@ -8,7 +8,7 @@
 #include "meta/GetNewSkinPanel.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Settings.h"
-#include "powerups/UnlockPanel.h"
+#include "powerups/offers/UnlockPanel.h"
 #include "screens/ContinuePanel.h"
 #include "screens/ContinuePanelVer2.h"
 #include "screens/GamePlayPanel.h"
@@ -57,14 +57,25 @@ void UIManager::Fields(FieldVisitor& v) {
 }
 
 void UIManager::Awake() {
-    // The HUD opens whenever a map's checkpoint stands ready, whatever the value pushed.
-    GameEvents::Get().onCheckpointReady.Subscribe([this](bool) { SetActiveGamePlay(true); }).AddTo(gameObject());
+    // The HUD opens whenever a map's checkpoint stands ready.
+    GameEvents::Get()
+        .onCheckpointReady.Subscribe([this](const CheckpointReady&) { SetActiveGamePlay(true); })
+        .AddTo(gameObject());
     // The end screens open by themselves, under a finger that may be about to tap what stood there before.
     for (GameObject* end : {winPanel.Get(), losePanel.Get(), continuePanel ? &continuePanel->gameObject() : nullptr,
                             continuePanelVer2 ? &continuePanelVer2->gameObject() : nullptr})
         if (end && !end->GetComponent<TapGuard>()) end->AddComponent<TapGuard>();
     if (!GetComponent<BackKey>()) gameObject().AddComponent<BackKey>();
-    GameEvents::Get().onDemonstration.Subscribe([this](bool on) { SetActive(solutionPanel, on); }).AddTo(gameObject());
+    // A demonstration starts and ends without the HUD (and starts without the powerup offer); the map
+    // reloads behind it and the checkpoint brings the HUD back.
+    GameEvents::Get()
+        .onDemonstration.Subscribe([this](bool on) {
+            SetActive(solutionPanel, on);
+            if (on) SetActiveClaimPowerup(false);
+            SetActiveGamePlay(false);
+        })
+        .AddTo(gameObject());
+    ListenToFlow();
 }
 
 void UIManager::SetActive(const Ref<GameObject>& panel, bool active) {

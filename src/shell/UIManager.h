@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/KEnum.h"
 #include "core/SingletonDontDestroy.h"
@@ -9,6 +10,7 @@
 #include "platform/Routine.h"
 #include "shell/LoadingPanel.h"
 
+class ButtonCoin;
 class ClaimNewCannonSkin;
 class ClaimNewSkinPanel;
 class GetNewSkinPanel;
@@ -27,6 +29,7 @@ class TapOnScreenPanel;
 class TutorialBlackPanel;
 struct DataSkin;
 struct DataUnlockPowerup;
+struct RewardTextRequested;
 
 // How a map ended, as the level log reports it.
 enum class LevelLogResult : int { FirstFail = 0, FirstWin = 1, WinAgain = 2, FailAgain = 3 };
@@ -42,7 +45,8 @@ struct EnumTraits<LevelLogResult> {
 // exactly while its object is active; this manager holds one reference per panel and a small show/hide
 // operation for each. There is no navigation stack: whoever causes a transition makes both calls. It also
 // runs the loading handshake, owns the full-screen input blocker and marks the first win and loss of
-// every map. It lives on the canvas's root object, beside the panels it references.
+// every map. It lives on the canvas's root object, beside the panels it references, and acts on the level
+// flow's FlowEvents (UIManagerFlow.cpp).
 class UIManager final : public SingletonDontDestroy<UIManager> {
 public:
     COMPONENT_TYPE(UIManager)
@@ -64,6 +68,9 @@ public:
     Ref<ClaimNewCannonSkin> claimNewCannonSkin;
     Ref<RateUsPanel> rateUsPanel;
     Ref<PrivacyPanel> privacyPanel;
+    // The coin labels (ButtonCoin) enabled now, in the order they were enabled; each reads the balance on
+    // every change.
+    std::vector<Ref<ButtonCoin>> coinDisplays;
 
     void Fields(FieldVisitor& visitor) override;
     void Awake() override;
@@ -108,6 +115,9 @@ public:
     void ShowTapOnScreen(std::function<void()> action);
     void ShowComic();
     void ShowGetNewSkin();
+    // Coin labels register themselves while enabled.
+    void AddCoinDisplay(ButtonCoin& display);
+    void RemoveCoinDisplay(ButtonCoin& display);
 
     // The first call for a map stores its mark and gives FirstWin / FirstFail, later calls WinAgain /
     // FailAgain. The marks are shared by both modes.
@@ -123,6 +133,9 @@ public:
     GameObject* GetInvisiblePanel() const { return invisiblePanel.Get(); }
 
 private:
+    void ListenToFlow();
+    void ShowRewardText(const RewardTextRequested& request);
+    void ShowCoins(int amount);
     Routine DelaySetActiveInvisiblePanel(float seconds);
     static void SetActive(const Ref<GameObject>& panel, bool active);
     static void SetActive(Component* panel, bool active);

@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
-#include "shell/CamBackgroundScale.h"
+#include "world/CamBackgroundScale.h"
 
 namespace {
 Routine LoadTheme(Ref<BackgroundController> self, std::string path, std::function<void()> onReady) {

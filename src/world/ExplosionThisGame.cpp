@@ -9,7 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Physics2D.h"
 #include "platform/Rigidbody2D.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 #include "world/PhysicImpulse.h"
 
 void ExplosionThisGame::Fields(FieldVisitor& v) {

@@ -18,7 +18,7 @@
 #include "platform/SpriteShape.h"
 #include "platform/SpriteShapeController.h"
 #include "platform/Tween.h"
-#include "shell/CamBackgroundScale.h"
+#include "world/CamBackgroundScale.h"
 #include "world/Enemy.h"
 #include "world/Friend.h"
 #include "world/LoadObjControl.h"
@@ -86,7 +86,7 @@ void MapController::StartMap(int map) {
 
 void MapController::SetAnimalList(const std::vector<TypeBird>& list) {
     animals = list;
-    GameEvents::Get().onAnimalListSet.Push(true);
+    GameEvents::Get().onAnimalListSet.Push({});
     GameEvents::Get().showPowerupBar.Push(true);
 }
 
@@ -192,7 +192,7 @@ Routine MapController::WaitLoadTower() {
         gm->isTowerLoading = false;
         gm->CheckTutorialAtMapStart();
     }
-    GameEvents::Get().onCheckpointReady.Push(true);
+    GameEvents::Get().onCheckpointReady.Push({mapId});
 }
 
 void MapController::CheckClearCheckPoint() {

@@ -9,27 +9,27 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "powerups/StructurePowerups.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 #include "world/LoadObjControl.h"
 #include "world/MapController.h"
 
 void MapController::SubscribePowerups() {
     auto& events = GameEvents::Get();
     events.onChillingCloudBurst
-        .Subscribe([this](bool) {
+        .Subscribe([this](const CloudBurst&) {
             for (const Ref<LoadObjControl>& structure : structures)
                 if (LoadObjControl* s = structure.Get()) StructurePowerups::Freeze(*s);
         })
         .AddTo(gameObject());
     events.onUseRain
-        .Subscribe([this](bool) {
+        .Subscribe([this](const PowerupUsed&) {
             if (AudioManager* audio = AudioManager::Instance()) audio->PlayRain();
             const float y = RainHeight();
             for (const Ref<LoadObjControl>& structure : structures)
                 if (LoadObjControl* s = structure.Get()) StructurePowerups::RainBananas(*s, y);
         })
         .AddTo(gameObject());
-    events.onUseEarthQuake.Subscribe([this](bool) { PowerupEarthQuake(); }).AddTo(gameObject());
+    events.onUseEarthQuake.Subscribe([this](const PowerupUsed&) { PowerupEarthQuake(); }).AddTo(gameObject());
 }
 
 float MapController::RainHeight() const {

@@ -10,7 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Rigidbody2D.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 #include "world/LoadObjControl.h"
 #include "world/PointIdentify.h"
 

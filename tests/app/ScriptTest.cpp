@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -74,7 +75,8 @@ TEST(Script, RejectsBadLinesNamingTheLine) {
 }
 
 TEST(Script, RecordingReadsBackAsTheSameSteps) {
-    auto file = std::filesystem::temp_directory_path() / "zorbel_record_test.txt";
+    // Named for this process: another run of the tests on the machine (another build) writes its own.
+    auto file = std::filesystem::temp_directory_path() / ("zorbel_record_test_" + std::to_string(getpid()) + ".txt");
     ScriptRecorder recorder;
     std::string error;
     ASSERT_TRUE(recorder.Open(file.string(), error)) << error;

@@ -55,7 +55,7 @@ TEST_F(CreateGameobjectTest, CloudShowsOnBurstAndHidesOnRequest) {
     GameObject* cloud = spawner_->chillingCloudEffect.Get();
     ASSERT_EQ(cloud, spawnerObject_->Find("ChillingCloud"));
     EXPECT_FALSE(cloud->activeSelf());
-    GameEvents::Get().onChillingCloudBurst.Push(true);
+    GameEvents::Get().onChillingCloudBurst.Push({});
     EXPECT_TRUE(cloud->activeSelf());
     spawner_->HideCloudEffect();
     EXPECT_FALSE(cloud->activeSelf());

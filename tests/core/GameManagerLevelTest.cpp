@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameFlowFixture.h"
+#include "LevelFixture.h"
 #include "animals/TypeBird.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
@@ -9,7 +9,7 @@
 #include "world/MapTheme.h"
 
 namespace {
-class GameManagerLevelTest : public GameFlowFixture {
+class GameManagerLevelTest : public LevelFlowFixture {
 protected:
     // A bare map controller with a known maximum, standing in for a loaded map.
     MapController& Map(int maxScore, std::vector<float> fractions) {

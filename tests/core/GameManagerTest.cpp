@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
+#include <algorithm>
+
+#include "LevelFixture.h"
 #include "animals/TypeBird.h"
+#include "core/FlowEvents.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"
-#include "meta/ButtonCoin.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
-#include "platform/Text.h"
 #include "platform/Time.h"
-#include "shell/UIManager.h"
 
 namespace {
 Settings& Store() { return Settings::Current(); }
 
-class GameManagerTest : public GameFixture {
+class GameManagerTest : public LevelFixture {
 protected:
     GameManager& game = *GameManager::Instance();
 };
@@ -153,14 +153,19 @@ class SpendCoin : public GameManagerTest, public ::testing::WithParamInterface<S
 
 TEST_P(SpendCoin, PaysOnlyWhatIsThere) {
     const SpendCase& c = GetParam();
-    GameObject& shop = scene().CreateObject("ShopPanel", nullptr, false);
-    UIManager::Instance()->shopPanel = &shop;
+    std::vector<CoinsShort> shorts;
+    Subscription shop =
+        FlowEvents::Get().coinsShort.Subscribe([&](const CoinsShort& e) { shorts.push_back(e); });
     game.SetCoin(c.balance);
     int done = 0;
     game.SpendCoin([&done] { ++done; }, c.price);
     EXPECT_EQ(game.GetCoin(), c.paid ? c.balance - c.price : c.balance);
     EXPECT_EQ(done, c.paid ? 1 : 0);
-    EXPECT_EQ(shop.activeSelf(), !c.paid);
+    ASSERT_EQ(shorts.size(), c.paid ? 0u : 1u);
+    if (!c.paid) {
+        EXPECT_EQ(shorts[0].price, c.price);
+        EXPECT_EQ(shorts[0].coins, c.balance);
+    }
     EXPECT_EQ(notices, c.paid ? std::vector<std::string>{} : std::vector<std::string>{"Not enough coin !"});
 }
 
@@ -194,31 +199,27 @@ TEST_F(GameManagerTest, UnreadableFreeSpinStampCountsAsReady) {
 
 TEST_F(GameManagerTest, AnimatedCoinAddRunsOnUnscaledTime) {
     game.SetCoin(50);
-    GameObject& label = scene().CreateObject("coin", nullptr, false);
-    Text& text = label.AddComponent<Text>();
-    label.AddComponent<ButtonCoin>().coinText = &text;
-    label.SetActive(true);
-    EXPECT_EQ(text.text(), "50");
+    std::vector<int> shown;
+    Subscription labels =
+        FlowEvents::Get().coinsChanged.Subscribe([&](const CoinsChanged& e) { shown.push_back(e.amount); });
 
     Time::SetTimeScale(0);
     int done = 0;
     game.AddMoneyAnimated(100, EarnSourceFrom::QuestReward, [&done] { ++done; });
     EXPECT_EQ(game.GetCoin(), 150);  // stored at once
     Frames(31);
-    const int halfway = std::stoi(text.text());
-    EXPECT_GT(halfway, 80);
-    EXPECT_LT(halfway, 120);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GT(shown.back(), 80);
+    EXPECT_LT(shown.back(), 120);
     EXPECT_EQ(done, 0);
     Frames(40);
-    EXPECT_EQ(text.text(), "150");
+    EXPECT_EQ(shown.back(), 150);
     EXPECT_EQ(done, 1);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
 
-    // A disabled label is no longer told.
-    label.SetActive(false);
+    // A payment shows the new balance at once.
     game.SpendCoin(nullptr, 30);
-    EXPECT_EQ(text.text(), "150");
-    label.SetActive(true);
-    EXPECT_EQ(text.text(), "120");
+    EXPECT_EQ(shown.back(), 120);
 }
 
 TEST_F(GameManagerTest, SpendingAdvancesTheGoldQuest) {

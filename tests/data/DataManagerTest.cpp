@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
+#include "EngineFixture.h"
 #include "TempAssets.h"
-#include "core/GameManager.h"
+#include "core/PlayerProgress.h"
 #include "data/CsvTable.h"
 #include "data/DataManager.h"
 #include "platform/Clock.h"
@@ -10,7 +10,8 @@
 #include "platform/Settings.h"
 
 namespace {
-using Tables = GameFixture;
+// The tables need no more than the engine: data is below the level flow and the screens.
+using Tables = EngineFixture;
 
 TEST_F(Tables, ShippedTablesReadWithoutErrors) {
     DataManager& data = *DataManager::Instance();
@@ -24,12 +25,12 @@ TEST_F(Tables, ShippedTablesReadWithoutErrors) {
     EXPECT_EQ(data.dataUnlockPowerups[1].practiceMapId, -2);
     for (size_t k = 0; k < data.dataSkins.size(); ++k) EXPECT_EQ(data.dataSkins[k].id, static_cast<int>(k));
     // Launcher skin 1 is owned and in use from the start.
-    EXPECT_TRUE(GameManager::Instance()->IsCannonSkinOwned(1));
+    EXPECT_TRUE(PlayerProgress().IsCannonSkinOwned(1));
     EXPECT_EQ(data.CountOwnedCannonSkins(), 1);
 }
 
 // Tables written for one test into a throw-away assets folder.
-class CustomTables : public GameFixture {
+class CustomTables : public EngineFixture {
 protected:
     void Write(const std::string& table, const std::string& text) { assets.Write("CSV/" + table + ".csv", text); }
     TempAssets assets;
@@ -101,7 +102,7 @@ TEST(CsvInt, OnlyWholeDecimalNumbers) {
 }
 
 // Quest sets drawn from the shipped quest table unless a test gives its own rows.
-class Quests : public GameFixture {
+class Quests : public EngineFixture {
 protected:
     DataManager& data = *DataManager::Instance();
     Settings& store = Settings::Current();

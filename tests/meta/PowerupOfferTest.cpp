@@ -14,9 +14,9 @@
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
-#include "powerups/ButtonClaimPowerup.h"
-#include "powerups/ButtonWatchAdsClaimPowerup.h"
-#include "powerups/ClaimPowerupPanel.h"
+#include "powerups/offers/ButtonClaimPowerup.h"
+#include "powerups/offers/ButtonWatchAdsClaimPowerup.h"
+#include "powerups/offers/ClaimPowerupPanel.h"
 #include "powerups/PowerupManager.h"
 #include "shell/UIManager.h"
 

@@ -83,9 +83,9 @@ TEST_F(LaunchPowerupsTest, AProjectileReplacesTheLoadedAnimalAndConsumesItsEntry
         ASSERT_TRUE(monkey);
         Channels channels;
         int bursts = 0;
-        auto burst = GameEvents::Get().onChillingCloudBurst.Subscribe([&](bool) { ++bursts; });
+        auto burst = GameEvents::Get().onChillingCloudBurst.Subscribe([&](const CloudBurst&) { ++bursts; });
 
-        (c.tnt ? GameEvents::Get().onUseTnt : GameEvents::Get().onUseChillingCloud).Push(true);
+        (c.tnt ? GameEvents::Get().onUseTnt : GameEvents::Get().onUseChillingCloud).Push({});
         Frames(1);
         EXPECT_FALSE(monkey);
         ASSERT_TRUE(launcher.currentAnimal);
@@ -135,8 +135,8 @@ TEST_F(LaunchPowerupsTest, TheSnowballBurstsOnTheFirstThingItMeets) {
         LoadFirstAnimal(launcher);
         Ready(target);
         int bursts = 0;
-        auto burst = GameEvents::Get().onChillingCloudBurst.Subscribe([&](bool) { ++bursts; });
-        GameEvents::Get().onUseChillingCloud.Push(true);
+        auto burst = GameEvents::Get().onChillingCloudBurst.Subscribe([&](const CloudBurst&) { ++bursts; });
+        GameEvents::Get().onUseChillingCloud.Push({});
         Frames(1);
         ASSERT_TRUE(launcher.currentAnimal);
         Ref<GameObject> snowball(&launcher.currentAnimal->gameObject());
@@ -193,12 +193,12 @@ TEST_F(LaunchPowerupsTest, ThePotionDoublesHitsAndKeepsFullSpeedThroughABreak) {
         ASSERT_TRUE(monkey);
         Channels channels;
         if (c.potion) {
-            GameEvents::Get().onUseStrengthPotion.Push(true);
+            GameEvents::Get().onUseStrengthPotion.Push({});
             EXPECT_TRUE(monkey->GetComponent<PowerupStrengthPotion>());
             EXPECT_TRUE(monkey->CarriesStrengthPotion());
             EXPECT_EQ(channels.potion + channels.tnt + channels.cloud, 3);
             // A second press cannot arm it twice.
-            GameEvents::Get().onUseStrengthPotion.Push(true);
+            GameEvents::Get().onUseStrengthPotion.Push({});
             EXPECT_EQ(monkey->gameObject().GetComponents<PowerupStrengthPotion>().size(), 1u);
         }
         Fire();
@@ -219,7 +219,7 @@ TEST_F(LaunchPowerupsTest, ABlockedLauncherTakesNoPotion) {
     Crossbow& launcher = MakeLauncher({TypeBird::Monkey});
     launcher.potionBlocked = true;
     LoadFirstAnimal(launcher);
-    GameEvents::Get().onUseStrengthPotion.Push(true);
+    GameEvents::Get().onUseStrengthPotion.Push({});
     ASSERT_TRUE(LoadedAnimal(launcher));
     EXPECT_FALSE(LoadedAnimal(launcher)->CarriesStrengthPotion());
 }

@@ -11,9 +11,9 @@
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
-#include "powerups/Powerup.h"
 #include "powerups/PowerupManager.h"
-#include "powerups/UnlockPanel.h"
+#include "powerups/offers/Powerup.h"
+#include "powerups/offers/UnlockPanel.h"
 #include "services/MediationAds.h"
 #include "shell/UIManager.h"
 #include "world/MapController.h"
@@ -25,9 +25,10 @@ struct Activations {
     std::vector<Subscription> subs;
     Activations() {
         auto& e = GameEvents::Get();
-        Subject<bool>* channels[] = {&e.onUseStrengthPotion, &e.onUseTnt, &e.onUseChillingCloud,
-                                     &e.onUseEarthQuake, &e.onUseRain};
-        for (int i = 0; i < 5; ++i) subs.push_back(channels[i]->Subscribe([this, i](bool) { ++counts[i]; }));
+        Subject<PowerupUsed>* channels[] = {&e.onUseStrengthPotion, &e.onUseTnt, &e.onUseChillingCloud,
+                                            &e.onUseEarthQuake, &e.onUseRain};
+        for (int i = 0; i < 5; ++i)
+            subs.push_back(channels[i]->Subscribe([this, i](const PowerupUsed&) { ++counts[i]; }));
     }
     int total() const { return counts[0] + counts[1] + counts[2] + counts[3] + counts[4]; }
 };

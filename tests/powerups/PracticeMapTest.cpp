@@ -5,7 +5,7 @@
 #include "launcher/Crossbow.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
-#include "powerups/Powerup.h"
+#include "powerups/offers/Powerup.h"
 #include "screens/TutorialBlackPanel.h"
 #include "shell/UIManager.h"
 
@@ -21,7 +21,7 @@ protected:
     }
 };
 
-Subject<bool>& Activation(TypeOfPowerup type) {
+Subject<PowerupUsed>& Activation(TypeOfPowerup type) {
     GameEvents& e = GameEvents::Get();
     switch (type) {
         case TypeOfPowerup::StrengthPotion: return e.onUseStrengthPotion;
@@ -48,7 +48,10 @@ TEST_P(PracticeMap, TheFreePowerupIsPressedThenTheShotFollows) {
         EXPECT_EQ(button.transform().parent(), &dark.transform());
 
         int used = 0;
-        Subscription s = Activation(free->powerupType).Subscribe([&](bool) { ++used; });
+        Subscription s = Activation(free->powerupType).Subscribe([&](const PowerupUsed& e) {
+            EXPECT_EQ(e.powerup, free->powerupType);
+            ++used;
+        });
         Click(button.gameObject());
         EXPECT_EQ(used, 1);
         EXPECT_FALSE(dark.activeSelf());

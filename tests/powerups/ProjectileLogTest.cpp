@@ -16,7 +16,8 @@ TEST_F(InLevelShots, AProjectileShotIsLoggedAsItsOwnKind) {
         SCOPED_TRACE(kind);
         ASSERT_TRUE(Play(4));
         const size_t before = fakes.analytics->events.size();
-        (std::string(kind) == "TNT" ? GameEvents::Get().onUseTnt : GameEvents::Get().onUseChillingCloud).Push(true);
+        (std::string(kind) == "TNT" ? GameEvents::Get().onUseTnt : GameEvents::Get().onUseChillingCloud)
+            .Push({});
         Frames(1);
         ASSERT_TRUE(FireIntoTheGround());
         std::vector<std::string> shots;

@@ -53,7 +53,7 @@ TEST_F(StructurePowerupsTest, TheChillingCloudTurnsWoodAndStoneToGlassOnce) {
     Seconds(1);
     const Vector3 plankAt = tower.transform().GetChild(0)->position();
 
-    GameEvents::Get().onChillingCloudBurst.Push(true);
+    GameEvents::Get().onChillingCloudBurst.Push({});
     EXPECT_TRUE(tower.isChilled);
     EXPECT_TRUE(gm->isTowerLoading);
     Seconds(1.95);
@@ -77,7 +77,7 @@ TEST_F(StructurePowerupsTest, TheChillingCloudTurnsWoodAndStoneToGlassOnce) {
 
     // A second burst leaves the structure as it is now.
     Piece(tower, "Pieces/WoodBlock", "WoodBlock (9)", {4, 0.5f});
-    GameEvents::Get().onChillingCloudBurst.Push(true);
+    GameEvents::Get().onChillingCloudBurst.Push({});
     EXPECT_FALSE(gm->isTowerLoading);
     Seconds(3);
     EXPECT_EQ(ChildNames(tower).back(), "WoodBlock (9)");
@@ -102,7 +102,7 @@ TEST_F(StructurePowerupsTest, RainDropsBananasOverEachStructure) {
     auto sub = GameEvents::Get().onObjectSpawned.Subscribe([&](GameObject* o) {
         if (o->GetComponent<BananaPowerup>()) drops.push_back(o->transform().position());
     });
-    GameEvents::Get().onUseRain.Push(true);
+    GameEvents::Get().onUseRain.Push({});
     Seconds(0.15);
     EXPECT_TRUE(drops.empty());
     Seconds(0.1);
@@ -170,7 +170,7 @@ TEST_F(StructurePowerupsTest, TheEarthquakeShakesOnlyGroundedDynamicPieces) {
     auto sub = GameEvents::Get().earthQuakeButtonEnabled.Subscribe(
         [&](bool on) { button.emplace_back(Time::time(), on); });
     const double start = Time::time();
-    GameEvents::Get().onUseEarthQuake.Push(true);
+    GameEvents::Get().onUseEarthQuake.Push({});
     ASSERT_EQ(button.size(), 1u);
     EXPECT_FALSE(button[0].second);
 

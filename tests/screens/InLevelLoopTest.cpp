@@ -10,6 +10,7 @@
 #include "platform/Settings.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "powerups/offers/ButtonWatchAdsClaimPowerup.h"
 #include "powerups/PowerupManager.h"
 #include "screens/ContinuePanel.h"
 #include "screens/GamePlayPanel.h"
@@ -20,6 +21,7 @@
 #include "shell/UIManager.h"
 #include "world/Enemy.h"
 #include "world/Friend.h"
+#include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/SkeletonAnimation.h"
 #include "world/MapController.h"
@@ -431,6 +433,43 @@ TEST_F(InLevelLoop, ASkipByVideoCountsAsAWin) {
     EXPECT_TRUE(game().isMapWon);
     EXPECT_TRUE(RunUntil([&] { return Open("WinPanel"); }, 30));
     EXPECT_EQ(game().GetMapNormal(), 2);
+
+    // Nothing was hit: the animals' bonus alone earns no star. The screen is still a win with its video
+    // offer, and pays no coins for stars that were not earned.
+    ASSERT_TRUE(RunUntil([&] { return Open("WinPanel/window/buttonsGroup"); }, 10));
+    EXPECT_EQ(win().Stars(), 0);
+    EXPECT_EQ(game().GetStar(1), 0);
+    EXPECT_EQ(TextAt("WinPanel/decor/ribbon/title"), "Level Complete!");
+    for (const char* star : {"WinPanel/window/slot0/star", "WinPanel/window/slot1/star", "WinPanel/window/slot2/star"})
+        EXPECT_FALSE(Open(star)) << star;
+    EXPECT_EQ(win().coinReward, 0);
+    EXPECT_EQ(TextAt("WinPanel/window/coinRow/coinText"), "+0");
+    EXPECT_TRUE(Open("WinPanel/window/x3CoinButton"));
+    EXPECT_EQ(TextAt("WinPanel/window/x3CoinButton/adsCoinText"), "+900");
+}
+
+// The powerup offer comes with the HUD from map 6 on, also while every card in it is still locked (the
+// player sees what is to come); before map 6 it stays shut.
+TEST_F(InLevelLoop, ThePowerupOfferOpensFromMapSixAlsoWithEveryCardLocked) {
+    for (TypeOfPowerup t : EnumTraits<TypeOfPowerup>::values) ASSERT_FALSE(PowerupManager::Instance()->IsPowerupUnlocked(t));
+    for (int mapId : {5, 6}) {
+        SCOPED_TRACE(mapId);
+        ASSERT_TRUE(Play(mapId));
+        ASSERT_EQ(Open("ClaimPowerupPanel"), mapId >= 6);
+    }
+    for (TypeOfPowerup t : EnumTraits<TypeOfPowerup>::values) {
+        const std::string card = std::string("ClaimPowerupPanel/") + KEnum::Name(t);
+        SCOPED_TRACE(card);
+        const auto& offer = *At(card).GetComponent<ButtonWatchAdsClaimPowerup>();
+        EXPECT_TRUE(offer.lockedDecor && offer.lockedDecor->activeSelf());
+        EXPECT_FALSE(offer.adButton && offer.adButton->gameObject().activeSelf());
+        EXPECT_FALSE(offer.freeButton && offer.freeButton->gameObject().activeSelf());
+    }
+    // It can be closed after its first moment, and the launcher is free again.
+    ASSERT_TRUE(RunUntil([&] { return Open("ClaimPowerupPanel/closeButton"); }, 4));
+    Click("ClaimPowerupPanel/closeButton");
+    EXPECT_FALSE(Open("ClaimPowerupPanel"));
+    EXPECT_FALSE(game().isOverlayOpen);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // bottom banner, and the camera shows the launcher and every target of a map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ const Shape kShapes[] = {
     {"20x9", 2400, 1080},
     {"4x3", 1440, 1080},
     {"9x16", 1080, 1920},
+    {"9x20", 1080, 2400},  // a tall phone held upright
     {"16x9_notch", 1920, 1080, 120, 0, 90, 40},
     {"9x16_notch", 1080, 1920, 0, 110, 0, 60},
 };
@@ -143,7 +145,23 @@ protected:
             for (const auto& frame : queue->nextCharFrame)
                 if (frame) hud.push_back({"queue frame", RectTransform::Of(*frame)->WorldRect()});
         }
+        // The powerup dock (shown once a powerup is unlocked, and on the practice maps): its handle and
+        // the buttons of its bar.
+        for (Button* button : At("GamePlayPanel/powerupDock").GetComponentsInChildren<Button>())
+            if (button->gameObject().activeInHierarchy())
+                hud.push_back({"powerup dock " + button->gameObject().name(),
+                               RectTransform::Of(button->gameObject())->WorldRect()});
         return hud;
+    }
+
+    // A menu's scenery and a popup's dimming reach every edge of the screen, the strips outside the safe
+    // area included.
+    void ExpectFillsTheScreen(const std::string& path) {
+        const Rect r = Of(path).rect;
+        EXPECT_LE(r.xMin(), 1) << path;
+        EXPECT_GE(r.xMax(), static_cast<float>(Screen::width()) - 1) << path;
+        EXPECT_LE(r.yMin(), 1) << path;
+        EXPECT_GE(r.yMax(), static_cast<float>(Screen::height()) - 1) << path;
     }
 
     void ExpectStarMarkersApart(int mapNumber) {
@@ -158,9 +176,12 @@ TEST_P(ScreenLayoutTest, HomeAndLevelList) {
                   {Of("HomePanel/title"), Of("HomePanel/subtitle"), Of("HomePanel/playButton"),
                    Of("HomePanel/showcaseFrame"), Of("HomePanel/ButtonQuestUI"), Of("HomePanel/ButtonSpinUI"),
                    Of("HomePanel/ButtonShopUI"), Of("HomePanel/settingButton"), Of("HomePanel/ButtonCoin")});
+    ExpectFillsTheScreen("HomePanel/sky");
     Click("HomePanel/playButton");
     Frames(30);
     ASSERT_TRUE(Open("SelectLevelPanel"));
+    ExpectFillsTheScreen("SelectLevelPanel/sky");
+    ExpectFillsTheScreen("SelectLevelPanel/shade");
     ExpectLaidOut("level list", {Of("SelectLevelPanel/ribbon"), Of("SelectLevelPanel/backButton"),
                                  Of("SelectLevelPanel/modeButton"), Of("SelectLevelPanel/playButton"),
                                  Of("SelectLevelPanel/levelScroll")});
@@ -212,7 +233,8 @@ TEST_P(ScreenLayoutTest, ShopOverHome) {
             const Transform* child = button->gameObject().transform().Find(text);
             if (!child) continue;
             const Rect r = RectTransform::Of(child->gameObject())->WorldRect();
-            EXPECT_TRUE(inside.Intersect(r) == r) << button->gameObject().name() << "/" << text << " runs over the card's border";
+            EXPECT_TRUE(inside.Intersect(r) == r)
+                << button->gameObject().name() << "/" << text << " runs over the card's border";
         }
         ++cards;
     }
@@ -228,6 +250,12 @@ TEST_P(ScreenLayoutTest, MapsInPlayShowTheirLauncherAndTargetsUnderAClearHud) {
         ExpectMapInView(mapNumber);
         ExpectLaidOut("HUD", Hud());
         ExpectStarMarkersApart(mapNumber);
+        // The counters read at a glance however the phone is held: a portrait screen re-lays the HUD
+        // larger instead of shrinking its landscape row to the narrow width.
+        const float shorterSide = static_cast<float>(std::min(Screen::width(), Screen::height()));
+        for (const char* counter :
+             {"GamePlayPanel/enemyCounter", "GamePlayPanel/friendCounter", "GamePlayPanel/ButtonCoin"})
+            EXPECT_GE(Of(counter).rect.height, 0.065f * shorterSide) << counter << " is too small to read";
         game().ClearMap();
         ui->SetActiveGamePlay(false);
         Frames(2);
@@ -240,10 +268,12 @@ TEST_P(ScreenLayoutTest, EndScreens) {
     ASSERT_TRUE(RunUntil([&] { return Open("ContinuePanel"); }, 5));
     Seconds(1);
     ExpectLaidOut("continue", ControlsOf("ContinuePanel"));
+    ExpectFillsTheScreen("ContinuePanel/dim");
     ui->ShowLose();
     ASSERT_TRUE(RunUntil([&] { return Open("LosePanel"); }, 5));
     Seconds(1);
     ExpectLaidOut("lose", ControlsOf("LosePanel"));
+    ExpectFillsTheScreen("LosePanel/dim");
 
     ASSERT_TRUE(Play(3));
     ClearCheckpoint();
@@ -254,6 +284,7 @@ TEST_P(ScreenLayoutTest, EndScreens) {
         Frames(30);
     }
     ExpectLaidOut("win", ControlsOf("WinPanel"));
+    ExpectFillsTheScreen("WinPanel/dim");
     ui->SetActiveQuest(true);
     Frames(30);
     std::vector<Element> quests = ControlsOf("QuestPanel");

@@ -221,7 +221,11 @@ TEST(ReachabilityProbe, ConnectsToAListeningPortOnly) {
     EXPECT_TRUE(ReachabilityProbe::CanConnect("127.0.0.1", open, 1));
 
     ReachabilityProbe probe("127.0.0.1", open, 60, 1);
-    for (int i = 0; i < 200 && probe.checks() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The first check runs on the probe's own thread, which a loaded machine may start late; the 60 s
+    // interval keeps a second one away.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (probe.checks() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(probe.checks(), 1);
     EXPECT_TRUE(probe.IsReachable());
 

@@ -8,7 +8,7 @@
 #include "platform/AudioSource.h"
 #include "platform/RecordingAudioBackend.h"
 #include "platform/Settings.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 
 namespace {
 

@@ -36,15 +36,16 @@ TEST_F(LayoutHelpersTest, CanvasMatchFollowsTheScreenShape) {
     Screen::Reset();
 }
 
-TEST_F(LayoutHelpersTest, PortraitLayoutReplacesRectsWhileTallAndGivesTheirOwnPlaceBack) {
+TEST_F(LayoutHelpersTest, PortraitLayoutReplacesAndScalesRectsWhileTallAndGivesTheirOwnPlaceBack) {
     GameObject& panel = scene().CreateObject("Panel", nullptr, false);
     GameObject& title = scene().CreateObject("Title", &panel.transform());
     auto& rect = title.AddComponent<RectTransform>();
     rect.SetAnchorMin({0.5f, 0.5f});
     rect.SetAnchorMax({0.5f, 0.5f});
     rect.SetAnchoredPosition({-420, 330});
+    title.transform().SetLocalScale({2, 2, 1});  // its own scale, which the portrait scale multiplies
     auto& layout = panel.AddComponent<PortraitLayout>();
-    layout.placements.push_back({&rect, {0.5f, 0.8f}, {0.5f, 0.8f}, {0, -20}});
+    layout.placements.push_back({&rect, {0.5f, 0.8f}, {0.5f, 0.8f}, {0, -20}, 1.5f});
     panel.SetActive(true);
     EXPECT_FALSE(layout.portraitApplied());
     EXPECT_EQ(rect.anchoredPosition(), (Vector2{-420, 330}));
@@ -55,29 +56,42 @@ TEST_F(LayoutHelpersTest, PortraitLayoutReplacesRectsWhileTallAndGivesTheirOwnPl
     EXPECT_EQ(rect.anchorMin(), (Vector2{0.5f, 0.8f}));
     EXPECT_EQ(rect.anchorMax(), (Vector2{0.5f, 0.8f}));
     EXPECT_EQ(rect.anchoredPosition(), (Vector2{0, -20}));
+    EXPECT_EQ(title.transform().localScale(), (Vector3{3, 3, 1}));
 
     Screen::SetSize(1440, 1080);
     Frames(1);
     EXPECT_FALSE(layout.portraitApplied());
     EXPECT_EQ(rect.anchorMin(), (Vector2{0.5f, 0.5f}));
     EXPECT_EQ(rect.anchoredPosition(), (Vector2{-420, 330}));
+    EXPECT_EQ(title.transform().localScale(), (Vector3{2, 2, 1}));
     Screen::Reset();
 }
 
-TEST_F(LayoutHelpersTest, SafeAreaChangeRepinsOnTheNextFrameOnly) {
+TEST_F(LayoutHelpersTest, SafeAreaChangeRepinsOnTheNextFrameOnlyAndBackdropsStillFillTheScreen) {
     GameObject& root = scene().CreateObject("Root");
     auto& own = root.AddComponent<RectTransform>();
     own.SetSizeDelta({1920, 1080});
     GameObject& child = scene().CreateObject("Pinned", &root.transform());
     auto& pinned = child.AddComponent<RectTransform>();
+    // A backdrop stretched over the pinned panel, reaching 100 below it.
+    GameObject& sky = scene().CreateObject("Sky", &child.transform());
+    auto& backdrop = sky.AddComponent<RectTransform>();
+    backdrop.SetAnchorMin({0, 0});
+    backdrop.SetAnchorMax({1, 1});
+    backdrop.SetOffsetMin({0, -100});
+    backdrop.SetOffsetMax({0, 0});
     auto& pin = root.AddComponent<PinToSafeArea>();
     pin.pinnedRects.emplace_back(&pinned);
+    pin.bleedRects.emplace_back(&backdrop);
     Frames(1);
     EXPECT_EQ(pinned.offsetMin(), (Vector2{0, 0}));
     Screen::SetSafeArea({80, 0, 1800, 1040});
     Frames(1);
     EXPECT_EQ(pinned.offsetMin(), (Vector2{80, 0}));
     EXPECT_EQ(pinned.offsetMax(), (Vector2{-40, -40}));
+    // The backdrop still covers the whole screen, its own reach below kept.
+    EXPECT_EQ(backdrop.offsetMin(), (Vector2{-80, -100}));
+    EXPECT_EQ(backdrop.offsetMax(), (Vector2{40, 40}));
     const size_t lines = Lines(Log::Level::Info).size();
     Frames(3);
     EXPECT_EQ(Lines(Log::Level::Info).size(), lines);  // unchanged: no work

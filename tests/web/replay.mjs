@@ -1,10 +1,12 @@
 // Replays committed solutions in the page and compares their stars with the solver's report.
-// node tests/web/replay.mjs [--all | --sample N] [--jobs J]   (needs scripts/web.sh --build first)
+// node tests/web/replay.mjs [--all | --sample N | MAP-MODE...] [--jobs J]   (needs scripts/web.sh --build first)
+// e.g. node tests/web/replay.mjs 104-normal 115-hard
 import { launch, replayQuery, reportedStars, runPage, serve, stars } from './page.mjs';
 
 const args = process.argv.slice(2);
 const jobs = Number(args[args.indexOf('--jobs') + 1] || 0) || 2;
 const sample = args.includes('--all') ? 0 : Number(args[args.indexOf('--sample') + 1] || 0) || 10;
+const named = args.filter((a) => /^\d+-(normal|hard)$/.test(a));
 
 export async function replay(cases, jobs) {
   const server = await serve();
@@ -12,7 +14,8 @@ export async function replay(cases, jobs) {
   const results = [];
   let next = 0;
   const worker = async () => {
-    const page = await browser.newPage({ viewport: { width: 640, height: 360 } });
+    // The solver's screen: a script's aims are screen pixels, so a replay is exact only at the size it was made at.
+    const page = await browser.newPage({ viewport: { width: 1920, height: 1080 } });
     while (next < cases.length) {
       const c = cases[next++];
       const t0 = Date.now();
@@ -42,7 +45,9 @@ export async function solutionCases(count) {
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const cases = await solutionCases(sample);
+  const cases = named.length
+    ? (await solutionCases(0)).filter((c) => named.includes(`${c.map}-${c.mode}`))
+    : await solutionCases(sample);
   const t0 = Date.now();
   const results = await replay(cases, jobs);
   results.sort((a, b) => a.map - b.map || a.mode.localeCompare(b.mode));

@@ -17,7 +17,8 @@ after(async () => {
 });
 
 test('a sample of the committed solutions wins in the page with the reported stars', async () => {
-  const page = await browser.newPage({ viewport: { width: 640, height: 360 } });
+  // At the solver's screen size, where the scripts' aims were made.
+  const page = await browser.newPage({ viewport: { width: 1920, height: 1080 } });
   for (const c of await solutionCases(Number(process.env.ZORBEL_WEB_SAMPLE || 8))) {
     const run = await runPage(page, server.url, replayQuery(c.map, c.mode));
     assert.equal(run.status, '0', `${c.map}-${c.mode}: ${run.errors.join('; ')}`);
@@ -46,14 +47,16 @@ test('a touch drag launches an animal, and a second finger does not take over', 
   while (!launches.length && Date.now() < deadline) {
     await wait(1000);
     if (!loaded) continue;
-    // The first solution's first shot, with a second finger landing and moving during the aim.
+    // The first solution's first shot, with a second finger landing and moving during the aim. Each step
+    // waits a few frames, so the aim has followed the finger before the next one however slow the page.
     await touch('touchStart', [at(1100, 470, 1)]);
-    await wait(50);
+    await wait(250);
     await touch('touchMove', [at(1100, 540, 1)]);
+    await wait(250);
     await touch('touchStart', [at(1100, 540, 1), at(300, 300, 2)]);
-    await wait(50);
+    await wait(250);
     await touch('touchMove', [at(1100, 614, 1), at(200, 900, 2)]);
-    await wait(50);
+    await wait(250);
     await touch('touchEnd', []);
   }
   assert.ok(launches.length > 0, 'no animal was launched');

@@ -3,10 +3,10 @@
 #include "EngineFixture.h"
 #include "platform/Camera.h"
 #include "platform/Screen.h"
-#include "platform/Time.h"
-#include "shell/CamBackgroundScale.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
 #include "world/BackgroundController.h"
+#include "world/CamBackgroundScale.h"
 #include "world/CameraAutoScale.h"
 #include "world/MoveBackground.h"
 
@@ -104,11 +104,12 @@ TEST_F(CameraBackgroundTest, ScaleCameraShowsAtLeastTheSixteenByNineViewOnEveryS
         bool isMax;
         float size, y;
     } cases[] = {
-        {1920, 1080, true, 5.0f, 4.0f},        // the reference itself, unchanged
+        {1920, 1080, true, 5.0f, 4.0f},  // the reference itself, unchanged
         {1920, 1080, false, 5.625f, 4.0f},
-        {2400, 1080, true, 5.0f, 4.0f},        // 20:9: the same height, more at the sides
-        {1440, 1080, true, 6.6667f, 5.3333f},  // 4:3: the 16:9 width, 3.33 more height, 40 % of it above centre
-        {1080, 1920, true, 15.8025f, 12.642f}, // portrait: the 16:9 width; the ground stays near the bottom
+        {2400, 1080, true, 5.0f, 4.0f},  // 20:9: the same height, more at the sides
+        {1440, 1080, true, 6.6667f,
+         5.3333f},  // 4:3: the 16:9 width, 3.33 more height, 40 % of it above centre
+        {1080, 1920, true, 15.8025f, 12.642f},   // portrait: the 16:9 width; the ground stays near the bottom
         {1080, 2400, true, 19.7531f, 15.8025f},  // a tall phone
     };
     GameObject& o = scene().CreateObject("Cam");
@@ -124,7 +125,8 @@ TEST_F(CameraBackgroundTest, ScaleCameraShowsAtLeastTheSixteenByNineViewOnEveryS
         EXPECT_FLOAT_EQ(stat.camPosition.x, 3);
         EXPECT_FLOAT_EQ(stat.camPosition.z, -10);
         // The bottom of the 16:9 view is never above the bottom of this one.
-        EXPECT_LE(stat.camPosition.y - stat.orthographicSize, 4 - scale.FramedHeight({20, 10}, CamBackgroundScale::kReferenceRatio) / 2 + 1e-4f);
+        EXPECT_LE(stat.camPosition.y - stat.orthographicSize,
+                  4 - scale.FramedHeight({20, 10}, CamBackgroundScale::kReferenceRatio) / 2 + 1e-4f);
     }
     // Below the area goes no more than the ground the maps have under the view.
     EXPECT_FLOAT_EQ(CamBackgroundScale::ExtraBelow(59), CamBackgroundScale::kMaxExtraBelow);
@@ -137,8 +139,8 @@ TEST_F(CameraBackgroundTest, BackdropCoversTheViewEvenlyScaledOnEveryShape) {
     struct Case {
         int width, height;
         float size;
-    } cases[] = {{1920, 1080, 7.03f}, {1920, 1080, 8.5f}, {2400, 1080, 7.6f}, {1440, 1080, 9.4f}, {1080, 1920, 21.7f},
-                 {1080, 2400, 30.0f}};
+    } cases[] = {{1920, 1080, 7.03f}, {1920, 1080, 8.5f},  {2400, 1080, 7.6f},
+                 {1440, 1080, 9.4f},  {1080, 1920, 21.7f}, {1080, 2400, 30.0f}};
     // (At 1920x1080 and 2400x1080 the whole view is the play area; at 4:3 and 9:16 it is 16:9's width.)
     for (const Case& c : cases) {
         Screen::SetSize(c.width, c.height);
@@ -161,8 +163,10 @@ TEST_F(CameraBackgroundTest, BackdropCoversTheViewEvenlyScaledOnEveryShape) {
         const std::string shape = std::to_string(c.width) + "x" + std::to_string(c.height);
         const Vector3 s = theme.transform().lossyScale();
         EXPECT_FLOAT_EQ(s.x, s.y) << shape;  // proportions kept
-        const float play = BackgroundController::ScaleFor(c.size, camera.aspect()) * BackgroundController::kDesignSize;
-        const float ground = 2 - c.size + CamBackgroundScale::ExtraBelow(2 * (c.size - play)) + BackgroundController::kGroundAbove;
+        const float play =
+            BackgroundController::ScaleFor(c.size, camera.aspect()) * BackgroundController::kDesignSize;
+        const float ground = 2 - c.size + CamBackgroundScale::ExtraBelow(2 * (c.size - play)) +
+                             BackgroundController::kGroundAbove;
         const Rect skyBox = tile.bounds();
         EXPECT_GE(skyBox.yMax(), 2 + c.size) << shape << ": the sky reaches the top of the view";
         EXPECT_LE(skyBox.yMin(), ground) << shape << ": and the ground line";

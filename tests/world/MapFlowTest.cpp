@@ -204,7 +204,7 @@ std::vector<Vector3> RunDemoMap() {
     Settings::Current().SetInt(LoadingPanel::kFirstTimePlayKey, 1);
     if (!StartShell()) return positions;
     int ready = 0;
-    auto sub = GameEvents::Get().onCheckpointReady.Subscribe([&](bool) { ++ready; });
+    auto sub = GameEvents::Get().onCheckpointReady.Subscribe([&](const CheckpointReady&) { ++ready; });
     engine.Frame(1.0f / 60);
     GameManager::Instance()->LoadMap(0);
     for (int i = 0; i < 1200 && ready == 0; ++i) engine.Frame(1.0f / 60);

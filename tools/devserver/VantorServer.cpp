@@ -106,6 +106,15 @@ void VantorServer::DelayEveryAnswer(int ms) {
 void VantorServer::FaultNext(int count, Fault fault) {
     std::lock_guard guard(mutex_);
     for (int i = 0; i < count; ++i) nextFaults_.push_back(fault);
+    if (fault.held) released_ = false;
+}
+
+void VantorServer::ReleaseHeld() {
+    {
+        std::lock_guard guard(mutex_);
+        released_ = true;
+    }
+    stopping_.notify_all();
 }
 
 void VantorServer::FaultRandomly(double probability, std::vector<Fault> faults, uint32_t seed) {
@@ -164,6 +173,11 @@ void VantorServer::Delay(int ms) {
     stopping_.wait_for(guard, std::chrono::milliseconds(ms), [this] { return stopped_; });
 }
 
+void VantorServer::WaitForRelease() {
+    std::unique_lock guard(mutex_);
+    stopping_.wait(guard, [this] { return stopped_ || released_; });
+}
+
 void VantorServer::Handle(const void* request, void* response) {
     const auto& req = *static_cast<const httplib::Request*>(request);
     auto& res = *static_cast<httplib::Response*>(response);
@@ -188,6 +202,7 @@ void VantorServer::Handle(const void* request, void* response) {
     }
     if (faulty) delay += fault.delayMs;
     if (delay > 0) Delay(delay);
+    if (faulty && fault.held) WaitForRelease();
     const bool record = req.path != kGatewayPath && status == 200;
     const bool refused = faulty && (fault.status || fault.drop || fault.garbage);
     if (record && !refused) Store(req.path, req.body, seen);

@@ -20,8 +20,9 @@ class Server;
 // path and answers "SS". A record whose envelope's "messageId" was stored before is acknowledged and
 // dropped (its earlier acknowledgement was lost), so each record is stored once. Every request is kept
 // (and each stored record can be appended to a JSON-lines file). On demand it misbehaves: a chosen
-// status, a delay, a dropped connection before or after storing the record, or a garbage body, for the
-// next requests or at random with a given probability. Used by tools/devserver and by the tests.
+// status, a delay or an answer held until released, a dropped connection before or after storing the
+// record, or a garbage body, for the next requests or at random with a given probability. Used by
+// tools/devserver and by the tests.
 class VantorServer {
 public:
     struct Request {
@@ -43,6 +44,7 @@ public:
         bool drop = false;     // break the connection before the body
         bool garbage = false;  // answer 200 with a body that is neither JSON nor "SS"
         bool lostAck = false;  // store the record, then break the connection before the acknowledgement
+        bool held = false;     // wait until ReleaseHeld() before answering (the other fields still apply)
     };
 
     VantorServer();
@@ -70,6 +72,9 @@ public:
     void DelayEveryAnswer(int ms);
     // The next `count` requests get this fault.
     void FaultNext(int count, Fault fault);
+    // Lets the requests a held fault keeps waiting be answered, and those it holds later until the next
+    // FaultNext of a held fault: a test orders an answer after its own steps without guessing a delay.
+    void ReleaseHeld();
     // From now on each request gets one of the faults, picked evenly, with this probability (0 stops).
     void FaultRandomly(double probability, std::vector<Fault> faults, uint32_t seed);
 
@@ -90,6 +95,8 @@ private:
     bool PickFault(Fault& fault);
     // Sleeps, but wakes at once when the server stops.
     void Delay(int ms);
+    // Waits for ReleaseHeld() or the server's stop.
+    void WaitForRelease();
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -97,6 +104,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable stopping_;
     bool stopped_ = false;
+    bool released_ = false;
     std::string gatewayAnswer_ = R"({"runningABTesting":null,"configs":[]})";
     int gatewayStatus_ = 200;
     std::string recordPath_;

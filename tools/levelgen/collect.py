@@ -24,6 +24,13 @@ COLUMNS = ["map", "mode", "won", "animals_used", "animals_given", "score", "star
 
 
 def main(argv):
+    if argv[1:2] in (["--help"], ["-h"]):
+        print(__doc__)
+        return 0
+    # Without a run there is nothing to collect: the collected report is not replaced by an empty one.
+    if len(argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
     best = {}
     no_shots = []
     for arg in argv[1:]:

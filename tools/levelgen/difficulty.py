@@ -169,6 +169,9 @@ def restar(path):
 
 
 def main(argv):
+    if argv[1:2] in (["--help"], ["-h"]):
+        print(__doc__)
+        return
     if len(argv) == 3 and argv[2] == "--restar":
         restar(argv[1])
         argv = argv[:2]

@@ -454,6 +454,9 @@ def build():
 
 def main(argv):
     cmd = argv[1] if len(argv) > 1 else "build"
+    if cmd in ("--help", "-h"):
+        print(__doc__)
+        return 0
     try:
         if cmd in ("describe", "all"):
             sys.path.insert(0, os.path.dirname(__file__))

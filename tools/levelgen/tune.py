@@ -67,6 +67,12 @@ def rewrite(path, change):
 
 
 def main(argv):
+    if argv[1:2] in (["--help"], ["-h"]):
+        print(__doc__)
+        return 0
+    if len(argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
     if argv[1:] == ["--distinct"]:
         for n in range(1, curve.LAST + 1):
             if rewrite(os.path.join(levelgen.MAPS_DIR, f"map{n}.lvl"),

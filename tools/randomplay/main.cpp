@@ -40,7 +40,7 @@
 #include "platform/Log.h"
 #include "platform/PlatformComponents.h"
 #include "platform/Settings.h"
-#include "powerups/ClaimPowerupPanel.h"
+#include "powerups/offers/ClaimPowerupPanel.h"
 #include "render/Fonts.h"
 #include "render/TextLook.h"
 #include "sdk/analytics/SdkBootstrap.h"
@@ -235,10 +235,29 @@ std::vector<int> ChooseMaps(const Options& o) {
     return maps;
 }
 
-bool ParseArgs(int argc, char** argv, Options& o) {
+const char* RandomplayUsage() {
+    return "usage: randomplay [--seed S] [--per-band N] [--jobs J] [--normal | --hard | --both] [--frames F] [MAP...]\n"
+           "Plays each map headless as a careless player (random aim, random or no skill taps, fast-forward\n"
+           "when offered) and checks that it reaches a win, continue or lose screen within F frames.\n"
+           "Without MAPs: N maps (default 20) of every band of 30 maps, chosen by the seed, and the practice\n"
+           "maps -1..-5. Exit status 1 when any map stays undecided, 2 for a bad command line.\n"
+           "  --seed S      seed of the map choice and of the player's draws (default 1)\n"
+           "  --per-band N  maps of each band (default 20)\n"
+           "  --jobs J      worker processes at a time (default 2)\n"
+           "  --normal, --hard, --both  the modes played (default Normal)\n"
+           "  --frames F    frames a map may take (default 18000, five game minutes)\n"
+           "  --help        this text\n";
+}
+
+// False with the reason written for a bad command line; `help` set for --help.
+bool ParseArgs(int argc, char** argv, Options& o, bool& help) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool value = i + 1 < argc;
+        if (a == "--help" || a == "-h") {
+            help = true;
+            return true;
+        }
         if (a == "--seed" && value) o.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         else if (a == "--per-band" && value) o.perBand = std::max(1, std::atoi(argv[++i]));
         else if (a == "--jobs" && value) o.jobs = std::max(1, std::atoi(argv[++i]));
@@ -250,7 +269,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             char* end = nullptr;
             const long n = std::strtol(a.c_str(), &end, 10);
             if (a.empty() || !end || *end) {
-                std::fprintf(stderr, "randomplay: unknown argument '%s'\n", a.c_str());
+                std::fprintf(stderr, "randomplay: unknown argument '%s'\n%s", a.c_str(), RandomplayUsage());
                 return false;
             }
             o.maps.push_back(static_cast<int>(n));
@@ -263,7 +282,12 @@ bool ParseArgs(int argc, char** argv, Options& o) {
 
 int main(int argc, char** argv) {
     Options o;
-    if (!ParseArgs(argc, argv, o)) return 2;
+    bool help = false;
+    if (!ParseArgs(argc, argv, o, help)) return 2;
+    if (help) {
+        std::fputs(RandomplayUsage(), stdout);
+        return 0;
+    }
     if (!std::getenv("RANDOMPLAY_LOG")) Log::SetSink([](Log::Level, const std::string&) {});
     RegisterPlatformComponents();
     RegisterGameComponents();

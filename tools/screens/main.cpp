@@ -94,10 +94,25 @@ std::vector<Shot> Shots() {
         {"home", 0, home, nullptr, nullptr},
         {"levels", 0, "wait 150\nclick Canvas/HomePanel/playButton\nwait 90\n", nullptr, nullptr},
         {"shop", 0, "wait 150\nclick Canvas/HomePanel/ButtonShopUI\nwait 90\n", nullptr, nullptr},
-        {"skins", 0, "wait 150\nclick Canvas/HomePanel/ButtonShopUI\nwait 60\nclick Canvas/ShopPanel/tabBar/tabButton1\nwait 60\n", nullptr, nullptr},
+        {"skins", 0,
+         "wait 150\nclick Canvas/HomePanel/ButtonShopUI\nwait 60\nclick "
+         "Canvas/ShopPanel/tabBar/tabButton1\nwait 60\n",
+         nullptr, nullptr},
         {"spin", 0, "wait 150\nclick Canvas/HomePanel/ButtonSpinUI\nwait 90\n", nullptr, nullptr},
         // Held mid-drag, so the aiming dots show.
         {"play", 4, "wait 420\ndown 960 540\nmove 950 560\nmove 930 590\nwait 20\n", nullptr, nullptr},
+        // The HUD at rest on a map of five animals (the queue goes on in a second row; the powerups offered
+        // at the start put away), and the aiming dots over the snow and the desert backdrops (practice
+        // maps, where the powerup the map teaches, lifted above the dark layer, is pressed first).
+        {"hud", 12, ready, [] { UIManager::Instance()->SetActiveClaimPowerup(false); }, "GamePlayPanel"},
+        {"snow", -4,
+         "wait 420\nclick Canvas/TutorialBlackPanel/Rain\nwait 120\n"
+         "down 960 540\nmove 950 560\nmove 930 590\nwait 20\n",
+         nullptr, nullptr},
+        {"desert", -3,
+         "wait 420\nclick Canvas/TutorialBlackPanel/TNT\nwait 120\n"
+         "down 960 540\nmove 950 560\nmove 930 590\nwait 20\n",
+         nullptr, nullptr},
         {"win", 4, ready, ClearCheckpoint, "WinPanel"},
         {"quests", 4, ready, ClearCheckpoint, "QuestPanel"},
         {"continue", 4, ready, [] { GameManager::Instance()->OnOutOfAnimals(); }, "ContinuePanel"},
@@ -166,18 +181,29 @@ int main(int argc, char** argv) {
     std::string suffix;
     // Half size keeps the committed pictures small; the layout and the camera depend on the shape only.
     double scale = 0.5;
+    constexpr const char* kUsage =
+        "usage: screens [--out DIR] [--safe-area L,T,R,B] [--scale F]\n"
+        "Writes DIR/<screen>-<shape>.png (default docs/screens) of the main screens at four screen shapes.\n"
+        "  --out DIR             where the pictures go\n"
+        "  --safe-area L,T,R,B   pixels of the full-size screen kept free at each edge (names get -notch)\n"
+        "  --scale F             picture size against the shape's full size, 0.1 to 2 (default 0.5)\n"
+        "  --help                this text\n";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         if (a == "--out" && i + 1 < argc) {
             out = argv[++i];
         } else if (a == "--safe-area" && i + 1 < argc && ParseInsets(argv[i + 1], insets)) {
             suffix = "-notch";
             ++i;
-        } else if (a == "--scale" && i + 1 < argc && std::sscanf(argv[i + 1], "%lf", &scale) == 1 && scale >= 0.1 &&
-                   scale <= 2) {
+        } else if (a == "--scale" && i + 1 < argc && std::sscanf(argv[i + 1], "%lf", &scale) == 1 &&
+                   scale >= 0.1 && scale <= 2) {
             ++i;
         } else {
-            std::fprintf(stderr, "usage: screens [--out DIR] [--safe-area L,T,R,B] [--scale F]\n");
+            std::fputs(kUsage, stderr);
             return 2;
         }
     }
@@ -190,7 +216,8 @@ int main(int argc, char** argv) {
         (std::filesystem::temp_directory_path() / ("zorbel-screens-" + std::to_string(getpid()))).string();
     auto scaled = [scale](int pixels) { return static_cast<int>(pixels * scale + 0.5); };
     insets = {scaled(insets.left), scaled(insets.top), scaled(insets.right), scaled(insets.bottom)};
-    const Shape full[] = {{"16x9", 1920, 1080}, {"20x9", 2400, 1080}, {"4x3", 1440, 1080}, {"9x16", 1080, 1920}};
+    const Shape full[] = {
+        {"16x9", 1920, 1080}, {"20x9", 2400, 1080}, {"4x3", 1440, 1080}, {"9x16", 1080, 1920}};
     int failures = 0;
     for (Shape shape : full) {
         shape.width = scaled(shape.width);

@@ -122,9 +122,14 @@ int Check(const Options& options) {
     const Clock::time_point settle = Clock::now() + std::chrono::seconds(2);
     inTime = inTime && runner.RunUntil([&] { return Clock::now() >= settle && sender->WaitingCount() == 0; });
     if (!inTime) {
-        std::printf("time limit passed before the check's own records: %zu records from earlier runs or from "
-                    "this launch still waiting\nqueued 0, acknowledged 0, retried %llu (time limit passed)\n",
-                    sender->WaitingCount(), static_cast<unsigned long long>(sender->Stats().failed));
+        if (!VantorMain::InitComplete())
+            std::printf("time limit passed during the SDK start-up (it waits for the gateway's answer or its failure)\n");
+        else
+            std::printf("time limit passed before the check's own records: %zu records from earlier runs or from "
+                        "this launch still waiting\n",
+                        sender->WaitingCount());
+        std::printf("queued 0, acknowledged 0, retried %llu (time limit passed)\n",
+                    static_cast<unsigned long long>(sender->Stats().failed));
         VantorMain::Instance().OnApplicationQuit();
         SdkBootstrap::Shutdown();
         return 1;

@@ -14,7 +14,7 @@
 #include "render/Fonts.h"
 #include "render/TextLook.h"
 #include "sdk/analytics/SdkBootstrap.h"
-#include "services/VantorEngineHost.h"
+#include "sdk/core/VWorkerPool.h"
 
 const char* StartSettingsJson() {
     return "{\"KEY_FIRST_TIME_PLAY\": 1, \"SEEN_TYPE_BIRDMonkey\": 0, \"SEEN_TYPE_BIRDHog\": 0, "
@@ -36,7 +36,9 @@ HeadlessGame::HeadlessGame(int map, bool hard, const std::string& dataDir, const
     options_.scriptFile = script;
     engine_ = std::make_unique<Engine>();
     engine_->SetPointerModule(std::make_unique<EventSystem>());
-    VantorEngineHost::Install();
+    // The publisher SDK starts as in the game but is not ticked (no engine host): its action loop hands
+    // work to threads of its own on a wall-clock period, and the solver forks copies all the time. A copy
+    // inherits any lock another thread held at the fork and hangs on it. The SDK takes no part in a map.
     SdkBootstrap::Start("");
     loop_ = std::make_unique<AppLoop>(*engine_, options_);
     std::string error;
@@ -44,6 +46,8 @@ HeadlessGame::HeadlessGame(int map, bool hard, const std::string& dataDir, const
     front_ = std::make_unique<HeadlessFrontEnd>(*engine_, *loop_, options_, *fonts_);
     if (!GameStart(*engine_, options_)) return;
     SdkBootstrap::OnFirstSceneLoaded();
+    // Its start-up work done and its threads ended: every copy is forked from a process of one thread.
+    VWorkerPool::Shared().Shutdown();
     started_ = true;
 }
 

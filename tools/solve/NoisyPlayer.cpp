@@ -123,26 +123,15 @@ Attempt PlayAttempt(Play& play, int map, int given, const SolveResult& line, con
     return a;
 }
 
-}  // namespace
-
-NoisyResult PlayNoisy(int map, bool hard, const std::string& dataDir, const NoiseOptions& o) {
-    NoisyResult r;
-    r.map = map;
-    r.hard = hard;
-    HeadlessGame session(map, hard, dataDir);
-    if (!session.started()) return r;
-    session.WarmShotTemplates();
-    Play play(session.engine(), session.loop(), session.host());
-    if (!play.WaitReady(40 * 60)) return r;
-    if (play.game().mapController) r.animalsGiven = static_cast<int>(play.game().mapController->animals.size());
-    CountStructure(play, r);
-
+// The search's line from the ready launcher, then the attempts, each in a copy of that state.
+NoisyResult PlayAttempts(Play& play, NoisyResult r, const NoiseOptions& o) {
     // The search's line from here, found once: its first shot is every attempt's first aim.
     SolveResult line;
     {
         const std::string text = InCopy([&] {
-            const SolveResult found = SearchFrom(play, map, r.animalsGiven, o.angleStep);
-            std::string out = std::to_string(found.won ? 1 : 0) + " " + std::to_string(found.simulated);
+            const long before = play.simulated;
+            const SolveResult found = SearchFrom(play, r.map, r.animalsGiven, o.angleStep);
+            std::string out = std::to_string(found.won ? 1 : 0) + " " + std::to_string(found.simulated + play.simulated - before);
             char one[48];
             for (const Shot& s : found.shots) {
                 std::snprintf(one, sizeof one, " %.9g:%d", s.angle, s.tapDelay);
@@ -167,7 +156,7 @@ NoisyResult PlayNoisy(int map, bool hard, const std::string& dataDir, const Nois
     for (int t = 0; t < o.trials; ++t) {
         const std::string text = InCopy([&] {
             play.simulated = 0;
-            Attempt a = PlayAttempt(play, map, r.animalsGiven, line, first, o, AimErrors(o.seed, map, hard, t));
+            Attempt a = PlayAttempt(play, r.map, r.animalsGiven, line, first, o, AimErrors(o.seed, r.map, r.hard, t));
             a.simulated += play.simulated;
             return std::string(reinterpret_cast<const char*>(&a), sizeof a);
         });
@@ -180,9 +169,29 @@ NoisyResult PlayNoisy(int map, bool hard, const std::string& dataDir, const Nois
         r.scoreShare.push_back(a.scoreShare);
         r.simulated += a.simulated;
     }
-    r.simulated += play.simulated;
     r.ok = true;
     return r;
+}
+
+}  // namespace
+
+NoisyResult PlayNoisy(int map, bool hard, const std::string& dataDir, const NoiseOptions& o) {
+    NoisyResult r;
+    r.map = map;
+    r.hard = hard;
+    HeadlessGame session(map, hard, dataDir);
+    if (!session.started()) return r;
+    session.WarmShotTemplates();
+    Play play(session.engine(), session.loop(), session.host());
+    if (!play.WaitReady(40 * 60)) return r;
+    if (play.game().mapController) r.animalsGiven = static_cast<int>(play.game().mapController->animals.size());
+    CountStructure(play, r);
+    NoisyResult played = r;
+    if (!DecodeNoisy(PlayInLeanCopies([&] { return EncodeNoisy(PlayAttempts(play, r, o)); }), played)) return r;
+    played.map = map;
+    played.hard = hard;
+    played.simulated += play.simulated;
+    return played;
 }
 
 int NoisyResult::Wins() const {

@@ -11,7 +11,7 @@
 #include "launcher/Crossbow.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "powerups/ClaimPowerupPanel.h"
+#include "powerups/offers/ClaimPowerupPanel.h"
 #include "world/Enemy.h"
 #include "world/Friend.h"
 #include "world/MapController.h"

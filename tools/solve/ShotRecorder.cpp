@@ -18,7 +18,7 @@ ShotRecorder::ShotRecorder() {
         list_.random = Random::Save();
         list_.hasRandom = true;
     });
-    checkpointReady_ = GameEvents::Get().onCheckpointReady.Subscribe([this](bool) {
+    checkpointReady_ = GameEvents::Get().onCheckpointReady.Subscribe([this](const CheckpointReady&) {
         counting_ = true;
         since_ = Time::deltaTime() > 0 ? -1 : 0;
     });

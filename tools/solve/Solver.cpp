@@ -7,6 +7,7 @@
 
 #include "AppLoop.h"
 #include "HeadlessGame.h"
+#include "LeanCopies.h"
 #include "Play.h"
 #include "ShotRecorder.h"
 #include "ShotReplay.h"
@@ -188,7 +189,16 @@ SolveResult SolveMap(int map, bool hard, const std::string& dataDir, const std::
     if (play.WaitReady(40 * 60)) {
         if (play.game().mapController) result.animalsGiven = static_cast<int>(play.game().mapController->animals.size());
         const int given = result.animalsGiven;
-        result = SearchFrom(play, map, given, angleStep);
+        const Line line = Decode(PlayInLeanCopies([&] {
+            const long before = play.simulated;
+            Line found;
+            found.result = SearchFrom(play, map, given, angleStep);
+            found.searched = found.result.searched;
+            found.result.simulated += play.simulated - before;
+            return Encode(found);
+        }));
+        result = line.result;
+        result.searched = line.searched;
         result.map = map;
         result.hard = hard;
         result.animalsGiven = given;

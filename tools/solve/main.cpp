@@ -1,17 +1,16 @@
 // solve [--jobs J] [--normal | --hard] [--report FILE] [--solutions DIR] [--replay FILE|DIR]
-//       [--write-shots DIR] [--angle-step DEG] [--noise [--trials N] [--aim-sigma DEG] [--tap-sigma S]
-//       [--seed K]] [MAP...]
+//       [--write-shots DIR] [--angle-step DEG] [--full-copies] [--noise [--trials N] [--aim-sigma DEG]
+//       [--tap-sigma S] [--seed K]] [MAP...]
 // Plays each map (default 1..215) in Normal and Hard through the game's headless front end, one worker
 // process per map and mode, J at a time. Prints one line per map and mode; with --report writes the CSV
 // report, with --solutions the winning scripts (N-normal.txt, N-hard.txt) and their shot lists
 // (N-normal.shots, ...); --replay plays given scripts or shot lists (one file, or a directory of
 // N-mode.txt and N-mode.shots) instead of searching, --write-shots the shot lists of the replayed scripts
-// that won; --noise plays attempts that aim like a person instead. Exit status 1 when any is lost (with --noise: when a worker failed), 2 on bad usage.
+// that won; --noise plays attempts that aim like a person instead. Exit status 1 when any is lost (with
+// --noise: when a worker failed), 2 on bad usage.
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include <chrono>
 #include <cstdio>
@@ -20,10 +19,10 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "LeanCopies.h"
 #include "NoisyPlayer.h"
 #include "Pipe.h"
 #include "ShotRecorder.h"
@@ -35,9 +34,25 @@
 
 namespace {
 
+// A report goes where it is asked, folders and all; one that cannot be written fails the run, so a long
+// solve never ends "successfully" with its figures lost.
+std::ofstream OpenReport(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    return std::ofstream(path);
+}
+
+bool ReportWritten(std::ofstream& out, const std::string& path) {
+    out.close();
+    if (out) return true;
+    std::fprintf(stderr, "solve: cannot write the report %s\n", path.c_str());
+    return false;
+}
+
 constexpr const char* kUsage =
     "usage: solve [--jobs J] [--normal|--hard] [--report FILE] [--solutions DIR] [--replay PATH]\n"
-    "             [--write-shots DIR] [--angle-step DEG]\n"
+    "             [--write-shots DIR] [--angle-step DEG] [--full-copies]\n"
     "             [--noise [--trials N] [--aim-sigma DEG] [--tap-sigma S] [--seed K]] [MAP...]\n"
     "Plays maps 1..215 (or the MAPs given) in Normal and Hard headless, one worker per map and mode.\n"
     "  --jobs J          workers at a time (default 2)\n"
@@ -49,6 +64,7 @@ constexpr const char* kUsage =
     "                    and N-mode.shots lists (each found), instead of searching\n"
     "  --write-shots DIR with --replay: the shot lists of the scripts that won, as DIR/N-mode.shots\n"
     "  --angle-step DEG  degrees between candidate barrel angles (default 3)\n"
+    "  --full-copies     copies keep every shared library (slower, same figures: to check the lean ones)\n"
     "  --noise           attempts that aim like a person: each shot chosen as the solver would, then\n"
     "                    played with a normal aim error and skill-tap error\n"
     "  --trials N        attempts per map and mode (default 16)\n"
@@ -85,63 +101,73 @@ bool Decode(const std::string& text, SolveResult& r) {
 }
 
 struct Running {
-    size_t index;  // in the queue
+    Job job;
+    pid_t pid;
     int fd;
     std::string text;
 };
 
+// The workers' data directories: in memory where there is a tmpfs (/dev/shm) and TMPDIR does not say
+// otherwise. Every copy that wins saves the game, and on a disk each save waits for two fsyncs: a noisy
+// sample took 42 s there against 25 s in memory.
+std::filesystem::path ScratchRoot() {
+    std::error_code ec;
+    const char* tmpdir = std::getenv("TMPDIR");
+    if ((!tmpdir || !*tmpdir) && std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
+    return ec || dir.empty() ? std::filesystem::path("/tmp") : dir;
+}
+
 // Runs work(job, dir) for every job in a forked worker, `jobs` at a time, and hands each answer to done
-// in the order of the queue. Each worker gets a fresh data directory of its own. A finished worker's slot
-// is refilled at once, whichever it was: a long map at the head of the queue holds back only the printing.
+// as its worker finishes; a finished worker's place goes to the next job at once, so one long map does
+// not hold the others up. Each worker gets a fresh data directory of its own, removed when it is done.
 void RunWorkers(const std::vector<Job>& queue, int jobs, const std::function<std::string(const Job&, const std::string&)>& work,
                 const std::function<void(const Job&, const std::string&)>& done) {
-    const std::string tmpRoot = (std::filesystem::temp_directory_path() / ("zorbel-solve-" + std::to_string(getpid()))).string();
+    const std::string tmpRoot = (ScratchRoot() / ("zorbel-solve-" + std::to_string(getpid()))).string();
+    const auto dirOf = [&](const Job& job) { return tmpRoot + "/" + std::to_string(job.map) + "-" + ModeName(job.hard); };
     std::vector<Running> running;
-    std::vector<std::optional<std::string>> answers(queue.size());
-    size_t next = 0, handed = 0;
-    while (handed < queue.size()) {
+    size_t next = 0;
+    while (next < queue.size() || !running.empty()) {
         while (next < queue.size() && static_cast<int>(running.size()) < jobs) {
-            const size_t index = next++;
-            const Job job = queue[index];
+            const Job job = queue[next++];
             int fds[2];
             if (pipe(fds) != 0) {
-                answers[index] = std::string();
+                done(job, "");
                 continue;
             }
             const pid_t pid = fork();
             if (pid == 0) {
                 close(fds[0]);
-                const std::string dir = tmpRoot + "/" + std::to_string(job.map) + "-" + ModeName(job.hard);
+                for (const Running& r : running) close(r.fd);
+                const std::string dir = dirOf(job);
                 std::filesystem::create_directories(dir);
                 WriteAll(fds[1], work(job, dir));
                 _exit(0);
             }
             close(fds[1]);
-            running.push_back({index, fds[0], {}});
+            running.push_back({job, pid, fds[0], {}});
         }
-        if (!running.empty()) {
-            std::vector<pollfd> polled;
-            for (const Running& r : running) polled.push_back({r.fd, POLLIN, 0});
-            if (poll(polled.data(), polled.size(), -1) < 0 && errno != EINTR) break;
-            for (size_t i = running.size(); i-- > 0;) {
-                if (!polled[i].revents) continue;
-                char buf[4096];
-                const ssize_t n = read(running[i].fd, buf, sizeof buf);
-                if (n > 0) {
-                    running[i].text.append(buf, static_cast<size_t>(n));
-                    continue;
-                }
-                if (n < 0 && errno == EINTR) continue;
-                close(running[i].fd);
-                answers[running[i].index] = std::move(running[i].text);
-                running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+        if (running.empty()) continue;
+        std::vector<pollfd> polled;
+        for (const Running& r : running) polled.push_back({r.fd, POLLIN, 0});
+        if (poll(polled.data(), polled.size(), -1) < 0) continue;
+        for (size_t i = running.size(); i-- > 0;) {
+            if (!polled[i].revents) continue;
+            char buf[4096];
+            const ssize_t n = read(running[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                running[i].text.append(buf, static_cast<size_t>(n));
+                continue;
             }
-            while (waitpid(-1, nullptr, WNOHANG) > 0) {
-            }
+            const Running r = std::move(running[i]);
+            running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+            close(r.fd);
+            waitpid(r.pid, nullptr, 0);
+            std::error_code ec;
+            std::filesystem::remove_all(dirOf(r.job), ec);
+            done(r.job, r.text);
         }
-        for (; handed < queue.size() && answers[handed]; ++handed) done(queue[handed], *answers[handed]);
-    }
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
     }
     std::filesystem::remove_all(tmpRoot);
 }
@@ -199,11 +225,12 @@ int Solve(const Options& o, const std::vector<Job>& queue) {
         if (!names.empty()) std::printf("lost%s:%s\n", set == &shotResults ? " (shot lists)" : "", names.c_str());
     }
     if (!o.report.empty()) {
-        std::ofstream out(o.report);
+        std::ofstream out = OpenReport(o.report);
         out << "map,mode,won,animals_used,animals_given,score,stars,frames\n";
         for (auto& [key, r] : results)
             out << r.map << "," << ModeName(r.hard) << "," << (r.won ? 1 : 0) << "," << r.animalsUsed << ","
                 << r.animalsGiven << "," << r.score << "," << r.stars << "," << r.frames << "\n";
+        if (!ReportWritten(out, o.report)) return 2;
     }
     if (!o.solutions.empty()) {
         std::filesystem::create_directories(o.solutions);
@@ -266,10 +293,11 @@ int SolveNoisy(const Options& o, const std::vector<Job>& queue) {
         simulated += r.simulated;
     }
     if (!o.report.empty()) {
-        std::ofstream out(o.report);
+        std::ofstream out = OpenReport(o.report);
         out << NoisyReportHeader();
         for (auto& [key, r] : results)
             if (r.ok) out << NoisyReportRow(r);
+        if (!ReportWritten(out, o.report)) return 2;
     }
     std::printf("solve --noise: %zu map-modes, %d attempts, %d won, %d failed, %.1f s wall, %.0f game s simulated "
                 "(%.0f game s per wall s)\n",
@@ -280,6 +308,12 @@ int SolveNoisy(const Options& o, const std::vector<Job>& queue) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The copies that try shots leave most shared libraries out (LeanCopies.h), so they must never need
+    // the dynamic linker to look a symbol up: every symbol is bound before the first copy.
+    if (!std::getenv("LD_BIND_NOW")) {
+        setenv("LD_BIND_NOW", "1", 1);
+        execv("/proc/self/exe", argv);  // on failure lazy binding stays, and copies that trip on it play again
+    }
     Options o;
     bool normal = true, hard = true;
     std::vector<int> maps;
@@ -298,6 +332,7 @@ int main(int argc, char** argv) {
         else if (a == "--replay" && hasValue) o.replay = argv[++i];
         else if (a == "--write-shots" && hasValue) o.writeShots = argv[++i];
         else if (a == "--angle-step" && hasValue) o.angleStep = std::max(0.25f, static_cast<float>(std::atof(argv[++i])));
+        else if (a == "--full-copies") UseLeanCopies(false);
         else if (a == "--noise") o.noise = true;
         else if (a == "--trials" && hasValue) o.noiseOptions.trials = std::max(1, std::atoi(argv[++i]));
         else if (a == "--aim-sigma" && hasValue) o.noiseOptions.aimSigma = std::max(0.0f, static_cast<float>(std::atof(argv[++i])));

@@ -17,5 +17,6 @@ wide=(--noise --trials 4 --aim-sigma 8 --tap-sigma 0.3 --seed 7 "$map")
 "$solve" "${wide[@]}" --jobs 1 --report "$dir/wide1.csv"
 "$solve" "${wide[@]}" --jobs 2 --report "$dir/wide2.csv"
 cmp "$dir/wide1.csv" "$dir/wide2.csv"
-awk -F, 'NR > 1 { trials += $3; wins += $4 }
-         END { if (wins >= trials) { print "an aim error of 8 degrees lost no attempt"; exit 1 } }' "$dir/wide1.csv"
+# Only the modes the solver won, where exact aim won every attempt above.
+awk -F, 'NR > 1 && $11 == 1 { trials += $3; wins += $4 }
+         END { if (!trials || wins >= trials) { print "an aim error of 8 degrees lost no attempt exact aim wins"; exit 1 } }' "$dir/wide1.csv"

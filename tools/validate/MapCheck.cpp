@@ -74,7 +74,7 @@ std::vector<std::string> MapCheck::Run(int map) {
     GameManager& game = *GameManager::Instance();
     const int before = readyCount;
     static int* counter = &readyCount;
-    auto sub = GameEvents::Get().onCheckpointReady.Subscribe([](bool) { ++*counter; });
+    auto sub = GameEvents::Get().onCheckpointReady.Subscribe([](const CheckpointReady&) { ++*counter; });
     static int wanted;
     wanted = before;
     const double startTime = Time::realtimeSinceStartup();

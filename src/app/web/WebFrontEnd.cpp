@@ -240,6 +240,7 @@ int WebFrontEnd::Run() {
         last = frameStart;
         if (loop_.frame() == before) break;  // ended before its frame (quit)
         if (!hidden_) Draw();
+        frameMs_.push_back(static_cast<float>((Now() - frameStart) * 1000));
         if (more) WaitForBrowserFrame();
     }
     const std::string summary = RunSummary();
@@ -249,11 +250,18 @@ int WebFrontEnd::Run() {
 }
 
 std::string WebFrontEnd::RunSummary() const {
-    char buf[200];
+    std::vector<float> sorted = frameMs_;
+    std::sort(sorted.begin(), sorted.end());
+    const auto at = [&sorted](double q) {
+        return sorted.empty() ? 0.0 : static_cast<double>(sorted[static_cast<size_t>(q * (sorted.size() - 1))]);
+    };
+    char buf[320];
     const double frames = std::max(1.0, static_cast<double>(loop_.frame()));
     const double drawn = std::max(1.0, static_cast<double>(framesDrawn_));
     std::snprintf(buf, sizeof buf,
-                  "page: %ld frames, game %.2f ms a frame (worst %.2f ms), %ld drawn at %.2f ms each", loop_.frame(),
-                  gameSeconds_ / frames * 1000, worstFrame_ * 1000, framesDrawn_, drawSeconds_ / drawn * 1000);
+                  "page: %ld frames, game %.2f ms a frame (worst %.2f ms), %ld drawn at %.2f ms each; "
+                  "a browser frame's work: median %.2f ms, 95%% %.2f ms, 99%% %.2f ms, worst %.2f ms",
+                  loop_.frame(), gameSeconds_ / frames * 1000, worstFrame_ * 1000, framesDrawn_,
+                  drawSeconds_ / drawn * 1000, at(0.5), at(0.95), at(0.99), at(1.0));
     return buf;
 }

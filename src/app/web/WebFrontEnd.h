@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ScriptPlayer.h"
 
@@ -60,4 +61,5 @@ private:
     long long finger_ = -1;  // the finger that presses, or -1
     long framesDrawn_ = 0;
     double gameSeconds_ = 0, drawSeconds_ = 0, worstFrame_ = 0;
+    std::vector<float> frameMs_;  // each browser frame's work: its steps and its drawing
 };

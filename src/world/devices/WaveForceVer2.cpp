@@ -8,7 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Physics2D.h"
 #include "platform/Rigidbody2D.h"
-#include "shell/AudioManager.h"
+#include "services/AudioManager.h"
 #include "world/ExplosionThisGame.h"
 
 void WaveForceVer2::Fields(FieldVisitor& v) {

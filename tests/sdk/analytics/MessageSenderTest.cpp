@@ -186,10 +186,13 @@ TEST_F(MessageSenderTest, ContinueBringsTheParkedQueueBack) {
 TEST_F(MessageSenderTest, WhatArrivesWhileStoppedIsParkedToo) {
     StartSdk();
     Queue(1);
-    server.FaultNext(2, {.status = 500, .delayMs = 1000});  // record 1, and the stop's session record
+    // Record 1 and the stop's session record fail, answered only once the stop is done: however slow
+    // this machine, record 1 is in the pass's hands across the whole stop.
+    server.FaultNext(2, {.status = 500, .held = true});
     std::thread pass([] { MessageSender::Instance()->FlushQueue(); });
     while (MessageSender::Instance()->WaitingCount() > 0) std::this_thread::yield();
     Stop();  // while the pass holds record 1, which will fail
+    server.ReleaseHeld();
     pass.join();
     Queue(2);
     WaitWorkers();
@@ -307,7 +310,9 @@ TEST_F(MessageSenderTest, QuitIsBoundedOnAStalledNetworkAndKeepsTheRecords) {
     server.FaultRandomly(1.0, {{.delayMs = 600000}}, 1);
     for (int i = 1; i <= 5; ++i) Queue(i);
     Run(6.0, 1.0);  // the loop hands a sending pass to a worker, which stalls on record 1
-    for (int i = 0; i < 500 && MessageSender::Instance()->WaitingCount() == 5; ++i)
+    // A loaded machine may be slow to start the worker: the deadline only ends a broken run.
+    const auto started = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (MessageSender::Instance()->WaitingCount() == 5 && std::chrono::steady_clock::now() < started)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_EQ(MessageSender::Instance()->WaitingCount(), 4u);
     const auto quit = std::chrono::steady_clock::now();

@@ -12,7 +12,6 @@
 #include "platform/ProcessReset.h"
 #include "sdk/core/VantorMain.h"
 #include "sdk/core/VantorModules.h"
-#include "services/ServicesComponents.h"
 #include "services/VantorEngineHost.h"
 #include "services/VantorHostComponent.h"
 
@@ -232,7 +231,7 @@ TEST_F(StartUp, EngineHostIsFoundOrMadeAndSurvivesSceneLoads) {
         engine.reset();
         engine = std::make_unique<Engine>();
         RegisterPlatformComponents();
-        RegisterServicesComponents();
+        VantorEngineHost::RegisterComponents();
         VantorHostComponent* existing = nullptr;
         GameObject* object = nullptr;
         if (c.objectExists) {

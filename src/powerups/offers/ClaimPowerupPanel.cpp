@@ -1,4 +1,4 @@
-#include "powerups/ClaimPowerupPanel.h"
+#include "powerups/offers/ClaimPowerupPanel.h"
 
 #include "core/GameManager.h"
 #include "platform/Button.h"

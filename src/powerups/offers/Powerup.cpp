@@ -1,4 +1,4 @@
-#include "powerups/Powerup.h"
+#include "powerups/offers/Powerup.h"
 
 #include <string>
 

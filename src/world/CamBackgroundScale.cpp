@@ -1,4 +1,4 @@
-#include "shell/CamBackgroundScale.h"
+#include "world/CamBackgroundScale.h"
 
 #include <algorithm>
 
@@ -22,12 +22,14 @@ float CamBackgroundScale::ExtraBelow(float extraHeight) {
 }
 
 CamOrthographicStat CamBackgroundScale::ScaleCamera(Vector2 size, Vector2 targetPosition) {
-    const float screenRatio = static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, Screen::width()));
+    const float screenRatio =
+        static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, Screen::width()));
     // The area is framed as the reference 16:9 screen frames it; another shape shows at least that view:
     // a wider screen more at the sides, a taller one (portrait) the same width with more sky above and a
     // little more ground below, so the play stays low on the screen yet clear of the bottom banner.
     const float reference = FramedHeight(size, kReferenceRatio);
-    const float height = screenRatio > kReferenceRatio ? reference * (screenRatio / kReferenceRatio) : reference;
+    const float height =
+        screenRatio > kReferenceRatio ? reference * (screenRatio / kReferenceRatio) : reference;
     startSize = height / 2;
     Camera* camera = cam.Get() ? cam.Get() : Camera::main();
     const float z = camera ? camera->transform().position().z : -10.0f;

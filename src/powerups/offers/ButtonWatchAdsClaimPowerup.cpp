@@ -1,4 +1,4 @@
-#include "powerups/ButtonWatchAdsClaimPowerup.h"
+#include "powerups/offers/ButtonWatchAdsClaimPowerup.h"
 
 #include "core/EarnSourceFrom.h"
 #include "core/GameEvents.h"

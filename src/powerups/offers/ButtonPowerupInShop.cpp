@@ -1,4 +1,4 @@
-#include "powerups/ButtonPowerupInShop.h"
+#include "powerups/offers/ButtonPowerupInShop.h"
 
 #include "core/EarnSourceFrom.h"
 #include "core/GameEvents.h"

@@ -1,4 +1,4 @@
-#include "powerups/ButtonClaimPowerup.h"
+#include "powerups/offers/ButtonClaimPowerup.h"
 
 #include <algorithm>
 

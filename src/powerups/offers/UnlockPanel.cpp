@@ -1,4 +1,4 @@
-#include "powerups/UnlockPanel.h"
+#include "powerups/offers/UnlockPanel.h"
 
 #include "core/GameManager.h"
 #include "platform/Button.h"
