@@ -30,6 +30,10 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// A re-planned shot tries the line's next aim and this many degrees either side of it (once and twice),
+// and up to this many of the line's later shots.
+constexpr float kReplanSide = 2;
+constexpr size_t kReplanLater = 2;
 
 // The errors of one attempt. A stream of its own, seeded from (seed, map, mode, attempt) alone, so the
 // figures depend neither on the order of work nor on what the game draws from its random source (which
@@ -92,9 +96,27 @@ struct Attempt {
     long simulated = 0;
 };
 
+// Off the line, the best of the solver's whole ranking from where play stands. With nearLine, first the
+// shot a player who knows the winning line would aim: the line's next shot, a little either side of it,
+// or one of its later shots (a shot that did more than planned leaves the next one's work done); the
+// best of those when it wins or takes a target, the whole ranking only when none does.
+Shot Replan(Play& play, const SolveResult& line, size_t k, const NoiseOptions& o, long& simulated) {
+    if (!o.nearLine || !line.won || k >= line.shots.size()) return RankShots(play, o.angleStep, simulated).front().first;
+    std::vector<Shot> near;
+    const Shot& next = line.shots[k];
+    for (float side : {0.0f, -kReplanSide, kReplanSide, -2 * kReplanSide, 2 * kReplanSide})
+        near.push_back({next.angle + side, next.tapDelay});
+    for (size_t later = k + 1; later < line.shots.size() && later <= k + kReplanLater; ++later)
+        if (std::find(near.begin(), near.end(), line.shots[later]) == near.end()) near.push_back(line.shots[later]);
+    const int before = play.TargetsLeft();
+    const auto ranked = RankCandidates(play, near, simulated);
+    if (ranked.front().second.won || ranked.front().second.left < before) return ranked.front().first;
+    return RankShots(play, o.angleStep, simulated).front().first;
+}
+
 // One attempt from the ready launcher to a win or the last animal. While every shot so far went exactly
 // where the search aimed, the state is the one its line passed through, so the next shot is the line's;
-// off the line each shot is the best of the solver's ranking from where play stands.
+// off the line each shot is re-planned from where play stands.
 Attempt PlayAttempt(Play& play, int map, int given, const SolveResult& line, const Shot& first,
                     const NoiseOptions& o, AimErrors errors) {
     Attempt a;
@@ -103,7 +125,7 @@ Attempt PlayAttempt(Play& play, int map, int given, const SolveResult& line, con
         if (!play.Ready() && !play.WaitReady(Play::kShotFrames)) break;
         Shot aim = first;
         if (onLine && k < line.shots.size()) aim = line.shots[k];
-        else if (k > 0) aim = RankShots(play, o.angleStep, a.simulated).front().first;
+        else if (k > 0) aim = Replan(play, line, k, o, a.simulated);
         const Shot shot = errors.Apply(aim, o.aimSigma, o.tapSigma);
         onLine = onLine && k < line.shots.size() && shot == aim;
         play.Fire(shot);

@@ -11,6 +11,7 @@ struct NoiseOptions {
     float tapSigma = 0.08f;  // seconds, normal
     uint64_t seed = 1;
     float angleStep = 3;     // the solver's candidate step
+    bool nearLine = false;    // re-plan from the line's aims near the shot before the whole ranking
 };
 
 // The attempts at one map in one mode, and the map's structure figures.
