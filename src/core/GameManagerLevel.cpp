@@ -37,8 +37,9 @@
 
 namespace {
 constexpr const char* kPlayedMap = "KEY_DATA_PLAY_MAP";
-constexpr int kThemeBlock = 30;
-constexpr int kThemeCount = 3;
+// Six backdrops in blocks of 36 maps: each theme once over the 215 maps, the later ones for the later maps.
+constexpr int kThemeBlock = 36;
+constexpr int kThemeCount = static_cast<int>(EnumTraits<MapTheme>::values.size());
 
 void AddQuest(TypeOfQuest type, int amount) {
     if (DataManager* data = DataManager::Instance()) data->AddQuestProgress(type, amount);

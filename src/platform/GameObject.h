@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ComponentCast.h"
 #include "platform/Subscription.h"
 #include "platform/Transform.h"
 
@@ -47,14 +48,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+            if (auto* t = CastComponent<T>(c.get()); t && !c->destroying_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+            if (auto* t = CastComponent<T>(c.get()); t && !c->destroying_) out.push_back(t);
         return out;
     }
     // Depth first, self included.
@@ -101,7 +102,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+            if (auto* t = CastComponent<T>(c.get()); t && !c->destroying_) out.push_back(t);
         for (Transform* child : transform_->children_) child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
     // Recomputes activeInHierarchy down the tree and delivers Awake/OnEnable/OnDisable.

@@ -76,6 +76,9 @@ public:
     static void CollectDebugDraw(PhysicsDebugDraw& out);
 
     const Physics2DSettings& settings() const { return settings_; }
+    // The Box2D world underneath, for measurements against raw Box2D (bench/); game code goes through the
+    // components.
+    b2World& nativeWorld() { return *world_; }
     // Steps taken so far.
     uint32_t stepCount() const { return step_; }
 

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/ComponentCast.h"
 #include "platform/GameObject.h"
 
 // Owns every GameObject. Objects are kept in creation order; destroyed ones are dropped at the end of
@@ -32,7 +33,7 @@ public:
         for (auto& o : objects_) {
             if (!o || o->IsDestroying() || (!includeInactive && !o->activeInHierarchy())) continue;
             for (auto& c : o->components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+                if (auto* t = CastComponent<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
         }
         return out;
     }

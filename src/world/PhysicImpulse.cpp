@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "platform/Collider2D.h"
 #include "platform/Collision2D.h"
+#include "platform/ComponentCast.h"
 #include "platform/Engine.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Rigidbody2D.h"
@@ -51,7 +52,7 @@ void PhysicImpulse::Impact(const Collision2D& collision) {
     lastHitter = nullptr;
     if (hitter)
         for (auto& c : hitter->components())
-            if (dynamic_cast<IPieceHitter*>(c.get()) && !c->IsDestroying()) {
+            if (CastComponent<IPieceHitter>(c.get()) && !c->IsDestroying()) {
                 lastHitter = c.get();
                 break;
             }
@@ -72,13 +73,13 @@ float PhysicImpulse::ImpactScaleOf(const GameObject& hitter) const {
         if (c->IsDestroying()) continue;
         switch (group) {
             case PhysicTriggerGroup::Wood:
-                if (auto* s = dynamic_cast<IImpactScaleGroup0*>(c.get())) scale *= s->GetImpactScale();
+                if (auto* s = CastComponent<IImpactScaleGroup0>(c.get())) scale *= s->GetImpactScale();
                 break;
             case PhysicTriggerGroup::Stone:
-                if (auto* s = dynamic_cast<IImpactScaleGroup1*>(c.get())) scale *= s->GetImpactScale();
+                if (auto* s = CastComponent<IImpactScaleGroup1>(c.get())) scale *= s->GetImpactScale();
                 break;
             case PhysicTriggerGroup::Glass:
-                if (auto* s = dynamic_cast<IImpactScaleGroup2*>(c.get())) scale *= s->GetImpactScale();
+                if (auto* s = CastComponent<IImpactScaleGroup2>(c.get())) scale *= s->GetImpactScale();
                 break;
             default:
                 return 1;

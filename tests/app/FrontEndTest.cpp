@@ -318,10 +318,12 @@ TEST_F(FrontEndTest, WindowDrawsTheSceneUnderAVirtualDisplay) {
 }  // namespace
 
 namespace {
-// Map 1 lost with every shot into the ground (the barrel dragged down), out of animals, the chooser
+// Map 1 lost with every one of its five shots into the ground (the barrel dragged down), out of animals, the chooser
 // closed, then Show me on the lose screen and time for the demonstration and the restart after it.
 const char* kLoseThenShowMe =
     "wait 420\n"
+    "down 960 800\nmove 960 760\nmove 960 720\nmove 960 680\nmove 960 640\nup 960 640\nwait 300\n"
+    "down 960 800\nmove 960 760\nmove 960 720\nmove 960 680\nmove 960 640\nup 960 640\nwait 300\n"
     "down 960 800\nmove 960 760\nmove 960 720\nmove 960 680\nmove 960 640\nup 960 640\nwait 300\n"
     "down 960 800\nmove 960 760\nmove 960 720\nmove 960 680\nmove 960 640\nup 960 640\nwait 300\n"
     "down 960 800\nmove 960 760\nmove 960 720\nmove 960 680\nmove 960 640\nup 960 640\nwait 400\n"

@@ -26,9 +26,9 @@ TEST_F(GameManagerLevelTest, ThemesByMapNumber) {
     struct Case {
         int map;
         MapTheme theme;
-    } cases[] = {{1, MapTheme::Theme0},  {30, MapTheme::Theme0}, {31, MapTheme::Theme1}, {61, MapTheme::Theme2},
-                 {90, MapTheme::Theme2}, {91, MapTheme::Theme0}, {215, MapTheme::Theme1}, {0, MapTheme::Theme2},
-                 {-4, MapTheme::Theme2}};
+    } cases[] = {{1, MapTheme::Theme0},   {36, MapTheme::Theme0},  {37, MapTheme::Theme1},  {73, MapTheme::Theme2},
+                 {108, MapTheme::Theme2}, {109, MapTheme::Theme3}, {145, MapTheme::Theme4}, {181, MapTheme::Theme5},
+                 {215, MapTheme::Theme5}, {0, MapTheme::Theme2},   {-4, MapTheme::Theme2}};
     for (const Case& c : cases) EXPECT_EQ(GameManager::ThemeForMap(c.map, MapTheme::Theme2), c.theme) << c.map;
 }
 

@@ -92,7 +92,7 @@ TEST_F(InLevelLoop, HudCountsTheCheckpointAndFillsTheScoreBarToItsStarMarkers) {
 // A defeated enemy and a freed friend fly to their own counters on the HUD; a friend of the second look
 // cheers with its own face.
 TEST_F(InLevelLoop, DefeatedEnemiesAndFreedFriendsFlyToTheirCounters) {
-    ASSERT_TRUE(Play(6));
+    ASSERT_TRUE(Play(8));
     Seconds(5);  // the camera's opening move is over
     MapController& m = *map();
     ASSERT_FALSE(m.enemies.empty());

@@ -61,8 +61,9 @@ test('a touch drag launches an animal, and a second finger does not take over', 
   }
   assert.ok(launches.length > 0, 'no animal was launched');
   assert.equal(launches[0][1], '001');
-  // The angle the first finger's drag alone gives: the second finger moved nothing.
-  assert.equal(launches[0][2], '00-70');
+  // The angle the first finger's drag alone gives on map 1 (measured without the second finger): the
+  // second finger moved nothing.
+  assert.equal(launches[0][2], '00-73');
   await context.close();
 });
 

@@ -176,7 +176,7 @@ TEST_F(MapFlowTest, PracticeMapUsesItsOwnThemeAndItsWinRecordsNothing) {
     for (const char* key : {"KEY_DATA_STAR_IN_MAP-1", "KEY_DATA_MAP", "KEY_DATA_WIN_MAP-1"})
         EXPECT_FALSE(Settings::Current().HasKey(key)) << key;
 
-    ASSERT_TRUE(LoadAndSettle(31));
+    ASSERT_TRUE(LoadAndSettle(37));
     EXPECT_FALSE(game().isPracticeMap);
     EXPECT_EQ(game().backgroundController->current->name(), "Theme1");
 }

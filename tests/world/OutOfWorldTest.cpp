@@ -63,7 +63,7 @@ TEST_F(OutOfWorld, AnEnemyPastAnyEdgeIsDefeatedWithItsPoints) {
 }
 
 TEST_F(OutOfWorld, AFriendPastTheEdgeIsFreedAndTheLastTargetGoneWinsTheMap) {
-    ASSERT_TRUE(Play(6));
+    ASSERT_TRUE(Play(8));
     MapController& m = *map();
     ASSERT_FALSE(m.friends.empty());
     for (auto enemies = m.enemies; auto& enemy : enemies) enemy->body->SetPosition(PastEdge(m.worldBounds, kExits[0]));

@@ -1,8 +1,12 @@
-"""Background themes: sky, far and near parallax layers (horizontally tileable) and ground textures."""
+"""Background themes: sky, far and near parallax layers (horizontally tileable), ground textures, and the
+theme templates "BG/ThemeN" and ground shapes "BG/Ground N" that place them."""
+import json
 import math
+import os
 
 from raster import (Canvas, rgb, shade, with_alpha, linear_gradient, radial_gradient, circle, ellipse,
                     rounded_rect)
+import common
 from common import save, rng
 
 TILE_W = 2048
@@ -20,7 +24,19 @@ THEMES = {
     2: dict(name='snow', sky=('#8fb8e8', '#eef6ff'), sun='#ffffff',
             far='#c5d8ee', far_line='#8ea8c8', near='#e8f1fb', near_line='#7f98b8',
             fill='#8aa4c4', fill_dot='#6f89aa', fill_light='#a9c0dc', edge='#ffffff', edge_dark='#b9cde6'),
+    3: dict(name='autumn', sky=('#f2a65a', '#fde7c8'), sun='#fff0c0',
+            far='#c98a5a', far_line='#8e5a36', near='#b8612e', near_line='#6e3416',
+            fill='#6e4a30', fill_dot='#573824', fill_light='#8a603e', edge='#d9822b', edge_dark='#9a4e17'),
+    4: dict(name='volcano', sky=('#3a1f3d', '#d8643a'), sun='#ffb070',
+            far='#5a3a48', far_line='#2e1a26', near='#4a3a3a', near_line='#1e1414',
+            fill='#3e3434', fill_dot='#2a2222', fill_light='#5c4c48', edge='#6a5a54', edge_dark='#e0582a'),
+    5: dict(name='night', sky=('#101a3c', '#3c4a86'), sun='#f4f0d8',
+            far='#2c3466', far_line='#1a1f44', near='#24405a', near_line='#0f1e2e',
+            fill='#3a3050', fill_dot='#2a2240', fill_light='#4c4268', edge='#3f7a6a', edge_dark='#1f4a40'),
 }
+
+
+CLOUD = {'volcano': '#6a5058', 'night': '#8a94c0', 'autumn': '#fff6ea'}
 
 
 def periodic(x, width, terms):
@@ -59,8 +75,16 @@ def sky(t, r):
         def cloud_at(x, cy=cy, s=s):
             blobs = [circle(x - 70 * s, cy + 10 * s, 46 * s), circle(x, cy - 16 * s, 64 * s), circle(x + 78 * s, cy + 6 * s, 50 * s),
                      ellipse(x, cy + 26 * s, 130 * s, 34 * s)]
-            c.fill(blobs, rgb('#ffffff', 0.92))
+            c.fill(blobs, rgb(CLOUD.get(t['name'], '#ffffff'), 0.92 if t['name'] != 'night' else 0.35))
         _wrapped(c, cloud_at, cx)
+    if t['name'] == 'night':
+        for _ in range(220):
+            x, y, rad = r.uniform(0, w), r.uniform(0, h * 0.7), r.uniform(1.5, 3.5)
+            _wrapped(c, lambda px, y=y, rad=rad: c.fill(circle(px, y, rad), rgb('#ffffff', 0.85)), x)
+    if t['name'] == 'volcano':
+        for _ in range(120):
+            x, y, rad = r.uniform(0, w), r.uniform(0, h), r.uniform(2, 4)
+            _wrapped(c, lambda px, y=y, rad=rad: c.fill(circle(px, y, rad), rgb('#ffb060', 0.6)), x)
     if t['name'] == 'snow':
         for _ in range(160):
             x, y, rad = r.uniform(0, w), r.uniform(SKY_STRETCH + 8, h), r.uniform(2, 5)
@@ -100,6 +124,15 @@ def far_layer(t, r):
     else:
         terms = [(2, 60, 0.3), (3, 35, 1.7), (5, 18, 2.2)]
         poly = ridge_polygon(w, h, 300, terms)
+        if t['name'] == 'volcano':
+            # two smoking cones with lava running down
+            for x0 in (500, 1500):
+                cone = [(x0 - 330, 470), (x0 - 70, 120), (x0 + 70, 120), (x0 + 330, 470)]
+                c.fill(cone, shade(rgb(t['far']), -0.1))
+                c.stroke(cone, 6, rgb(t['far_line']), closed=True)
+                c.fill([(x0 - 60, 122), (x0 + 60, 122), (x0 + 20, 300), (x0 - 10, 260)], rgb('#ff7a2a'))
+                for k in range(3):
+                    c.fill(circle(x0 + 30 * k - 20, 70 - 40 * k, 40 + 12 * k), rgb('#4a3440', 0.6))
         if t['name'] == 'desert':
             # distant mesas behind the dunes
             for x0 in (300, 1200):
@@ -141,6 +174,25 @@ def near_layer(t, r):
                 for b in cactus:
                     c.stroke(b, 6, rgb('#2f6e2a'), closed=True)
                 c.fill(cactus, rgb('#5fae4a'))
+            elif t['name'] == 'autumn':
+                c.fill([(px - 7 * s, y + 6), (px - 7 * s, y - 56 * s), (px + 7 * s, y - 56 * s), (px + 7 * s, y + 6)], rgb('#5a3418'))
+                crown = [circle(px, y - 88 * s, 40 * s), circle(px - 30 * s, y - 64 * s, 28 * s), circle(px + 30 * s, y - 62 * s, 28 * s)]
+                for b in crown:
+                    c.stroke(b, 6, rgb(t['near_line']), closed=True)
+                c.fill(crown, rgb('#e07b24' if r.random() < 0.5 else '#c9452a'))
+                c.fill(circle(px - 12 * s, y - 100 * s, 12 * s), rgb('#f6b24a'))
+            elif t['name'] == 'volcano':
+                spire = [(px - 30 * s, y + 6), (px - 12 * s, y - 110 * s), (px + 4 * s, y - 124 * s), (px + 26 * s, y + 6)]
+                c.fill(spire, rgb('#2e2626'))
+                c.stroke(spire, 5, rgb(t['near_line']), closed=True)
+                c.stroke([(px - 4 * s, y - 90 * s), (px + 6 * s, y - 50 * s), (px - 2 * s, y - 10 * s)], 4, rgb('#ff8a3a'))
+            elif t['name'] == 'night':
+                # a lantern on a post
+                c.fill([(px - 4 * s, y + 6), (px - 4 * s, y - 90 * s), (px + 4 * s, y - 90 * s), (px + 4 * s, y + 6)], rgb('#1a1a26'))
+                c.fill(circle(px, y - 100 * s, 34 * s), radial_gradient(px, y - 100 * s, 34 * s,
+                       [(0, rgb('#ffe39a', 0.8)), (1, rgb('#ffe39a', 0.0))]))
+                c.fill(rounded_rect(px - 10 * s, y - 112 * s, 20 * s, 24 * s, 5 * s), rgb('#ffd66a'))
+                c.stroke(rounded_rect(px - 10 * s, y - 112 * s, 20 * s, 24 * s, 5 * s), 4, rgb('#1a1a26'), closed=True)
             else:
                 for k in range(3):
                     tri = [(px, y - (120 - k * 30) * s), (px + (40 - k * 4) * s, y - (60 - k * 30) * s),
@@ -170,11 +222,11 @@ def ground_edge(t, r):
     w, h = 256, 64
     c = Canvas(w, h)
     edge, dark = rgb(t['edge']), rgb(t['edge_dark'])
-    if t['name'] == 'meadow':
-        # grass tufts: a scalloped lip whose period divides the width
+    if t['name'] in ('meadow', 'autumn', 'night'):
+        # grass (or leaf) tufts: a scalloped lip whose period divides the width
         pts = [(x, 22 + 6 * math.sin(2 * math.pi * 8 * x / w)) for x in range(0, w + 1, 2)]
         lip = pts + [(w, 52)] + [(x, 44 + 5 * math.sin(2 * math.pi * 16 * x / w + 1)) for x in range(w, -1, -2)]
-    elif t['name'] == 'desert':
+    elif t['name'] in ('desert', 'volcano'):
         pts = [(x, 24 + 3 * math.sin(2 * math.pi * 4 * x / w)) for x in range(0, w + 1, 2)]
         lip = pts + [(x, 46 + 3 * math.sin(2 * math.pi * 6 * x / w)) for x in range(w, -1, -2)]
     else:
@@ -184,6 +236,50 @@ def ground_edge(t, r):
     c.fill(lip, linear_gradient(0, 14, 0, 56, [(0, rgb('#ffffff', 0.0)), (0.6, rgb('#ffffff', 0.0)), (1, with_alpha(dark, 1.0))]), mode='atop')
     c.stroke(pts, 5, shade(dark, -0.35))
     return c
+
+
+# The layers of a theme template: name, sprite, y, parallax x, vertical tile scale.
+LAYERS = [('Sky', 'sky', 0.0, 0.0), ('Far', 'far', -1.2, 0.25), ('Near', 'near', -3.2, 0.5)]
+SUN_AT = (4.76, 3.82)        # where the theme places its one sun, in the frame of its view
+TILE_UNITS = TILE_W / 100.0
+
+
+def theme_template(n):
+    """Sky, far hills and near hills, three tiles each that the backdrop moves along; the sky drawn sliced at
+    the height of the whole view, so it grows upward on taller screens; one sun over the sky."""
+    layers = []
+    order = 0
+    for name, sprite, y, parallax in LAYERS:
+        renderer = {"type": "SpriteRenderer", "sprite": "BG/Theme%d/%s" % (n, sprite),
+                    "sortingLayerName": "Background", "sortingOrder": order}
+        if sprite == 'sky':
+            renderer.update({"drawMode": "Sliced", "size": [TILE_UNITS, SKY_H / 100.0]})
+        tiles = [{"name": "Tile %d" % i,
+                  "transform": {"position": [round(TILE_UNITS * (i - 1), 2), 0, 0], "scale": [1, 1 if sprite == 'sky' else 1.0, 1]},
+                  "components": [dict(renderer)]} for i in range(3)]
+        layers.append({"name": name, "transform": {"position": [0, y, 0]},
+                       "components": [{"type": "MoveBackground", "tileWidth": TILE_UNITS, "parallax": [parallax, 0],
+                                       "minY": y, "maxY": y}],
+                       "children": tiles})
+        order += 1
+        if sprite == 'sky':
+            layers.append({"name": "Sun", "transform": {"position": [SUN_AT[0], SUN_AT[1], 0]},
+                           "components": [{"type": "SpriteRenderer", "sprite": "BG/Theme%d/sun" % n,
+                                           "sortingLayerName": "Background", "sortingOrder": order}]})
+            order += 1
+    return {"name": "Theme%d" % n, "children": layers}
+
+
+def ground_shape(n):
+    return {"fillTexture": "BG/Theme%d/ground_fill" % n, "edgeTexture": "BG/Theme%d/ground_edge" % n,
+            "fillPixelsPerUnit": 100, "edgeHeight": 0.64, "edgeOffset": 0.25}
+
+
+def save_json(rel, data, indent):
+    path = os.path.join(common._out_root, rel + '.json')
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(json.dumps(data, indent=indent) + '\n')
 
 
 def generate():
@@ -196,3 +292,5 @@ def generate():
         save(d + 'near', near_layer(t, r))
         save(d + 'ground_fill', ground_fill(t, r))
         save(d + 'ground_edge', ground_edge(t, r))
+        save_json('BG/Theme%d' % n, theme_template(n), 2)
+        save_json('BG/Ground %d' % n, ground_shape(n), 2)

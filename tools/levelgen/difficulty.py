@@ -3,6 +3,8 @@
 
     difficulty.py REPORT.csv                 prints the figures per band of maps and mode
     difficulty.py REPORT.csv --svg OUT.svg   draws the curve as well (needs Debian's python3-matplotlib)
+    difficulty.py REPORT.csv --restar        recounts the star columns with the star fractions the map
+                                             templates have now (after levelgen.py fitted them to the report)
 
 Per band and mode: the median win rate over its map-modes, the animals left over by the attempts won
 (their mean), and the share of the wins that took three stars. The picture: win rate against map
@@ -10,12 +12,17 @@ number for Normal and Hard (each map a dot, a moving mean as the line), the piec
 second axis, the band boundaries marked.
 """
 import csv
+import json
+import os
 import statistics
 import sys
 
 # The bands of maps a designer tunes as one stretch of the curve: (first, last).
 BANDS = [(1, 20), (21, 60), (61, 120), (121, 215)]
 MODES = ["normal", "hard"]
+# The Normal win rate each band aims at, and the least any map-mode may have.
+NORMAL_GOAL = [0.9, 0.6, 0.35, 0.2]
+FLOOR = 0.1
 # Maps in the moving mean drawn through the win rates.
 SMOOTH = 9
 
@@ -50,20 +57,39 @@ def bands(rows):
                 "spare_animals": spare / wins if wins else None,
                 "three_star_share": sum(r["three_star_wins"] for r in band) / wins if wins else None,
                 "never_won": sum(1 for r in band if r["wins"] == 0),
+                "median_pieces": statistics.median(r["pieces"] for r in band),
+                "devices": statistics.fmean(r["devices"] for r in band),
             })
     return out
 
 
 def table(rows):
-    lines = ["| maps | mode | map-modes | median win rate | spare animals per win | three-star share of wins | never won |",
-             "|---|---|---|---|---|---|---|"]
+    lines = ["| maps | mode | map-modes | median pieces | devices per map | median win rate | spare animals per win | "
+             "three-star share of wins | never won |",
+             "|---|---|---|---|---|---|---|---|---|"]
     for b in bands(rows):
         def pct(v):
             return "-" if v is None else f"{100 * v:.0f} %"
         spare = "-" if b["spare_animals"] is None else f"{b['spare_animals']:.2f}"
-        lines.append(f"| {b['band']} | {b['mode']} | {b['map_modes']} | {pct(b['median_win_rate'])} | {spare} | "
-                     f"{pct(b['three_star_share'])} | {b['never_won']} |")
+        lines.append(f"| {b['band']} | {b['mode']} | {b['map_modes']} | {b['median_pieces']:g} | {b['devices']:.2f} | "
+                     f"{pct(b['median_win_rate'])} | {spare} | {pct(b['three_star_share'])} | {b['never_won']} |")
     return "\n".join(lines)
+
+
+def misses(rows):
+    """The maps a designer should look at: a Normal win rate under its band's goal, a map-mode under the
+    floor, Hard not harder than Normal."""
+    by = {(r["map"], r["mode"]): r for r in rows}
+    out = []
+    for (first, last), goal in zip(BANDS, NORMAL_GOAL):
+        low = [m for m in range(first, last + 1) if (m, "normal") in by and by[(m, "normal")]["win_rate"] < goal]
+        out.append(f"maps {first}-{last}: Normal under {100 * goal:.0f} %: {' '.join(map(str, low)) or 'none'}")
+    floor = [f"{r['map']} {r['mode']}" for r in rows if r["win_rate"] < FLOOR]
+    out.append(f"map-modes under {100 * FLOOR:.0f} %: {', '.join(floor) or 'none'}")
+    easy = [str(m) for (m, mode), r in sorted(by.items())
+            if mode == "hard" and (m, "normal") in by and r["win_rate"] >= by[(m, "normal")]["win_rate"]]
+    out.append(f"Hard not below Normal: {' '.join(easy) or 'none'}")
+    return "\n".join(out)
 
 
 def draw(rows, out):
@@ -113,14 +139,47 @@ def draw(rows, out):
     fig.savefig(out, metadata={"Date": None})
 
 
+def star_fractions(number, mode):
+    """The star fractions a map template gives a mode."""
+    path = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Resources", "Map", f"Map {number}.json")
+    with open(path, encoding="utf-8") as f:
+        root = json.load(f)
+    controller = next(c for c in root["components"] if c["type"] == "MapController")
+    return controller[f"{mode}Config"]["starFractions"]
+
+
+def restar(path):
+    """Recounts median_stars and three_star_wins from the score shares of the wins, as the game counts stars
+    (the highest star whose fraction the share reaches; none below the first). The shots do not depend on
+    the star fractions, so this is what the same run gives with the fractions the templates have now."""
+    with open(path, newline="") as f:
+        reader = csv.DictReader(f)
+        fields, rows = reader.fieldnames, list(reader)
+    for r in rows:
+        fractions = star_fractions(int(r["map"]), r["mode"])
+        shares = [float(v) for v in r["win_score_shares"].split()]
+        stars = [max([k + 1 for k, f in enumerate(fractions) if f and s >= f], default=0) for s in shares]
+        stars += [0] * (int(r["trials"]) - len(stars))
+        r["three_star_wins"] = str(sum(1 for s in stars if s == 3))
+        r["median_stars"] = f"{statistics.median(stars):g}"
+    with open(path, "w", newline="") as f:
+        out = csv.DictWriter(f, fieldnames=fields, lineterminator="\n")
+        out.writeheader()
+        out.writerows(rows)
+
+
 def main(argv):
     if argv[1:2] in (["--help"], ["-h"]):
         print(__doc__)
         return
+    if len(argv) == 3 and argv[2] == "--restar":
+        restar(argv[1])
+        argv = argv[:2]
     if len(argv) not in (2, 4) or (len(argv) == 4 and argv[2] != "--svg"):
         sys.exit(__doc__)
     rows = read(argv[1])
     print(table(rows))
+    print(misses(rows))
     if len(argv) == 4:
         draw(rows, argv[3])
 

@@ -30,6 +30,10 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// A re-planned shot tries the line's next aim and this many degrees either side of it (once and twice),
+// and up to this many of the line's later shots.
+constexpr float kReplanSide = 2;
+constexpr size_t kReplanLater = 2;
 
 // The errors of one attempt. A stream of its own, seeded from (seed, map, mode, attempt) alone, so the
 // figures depend neither on the order of work nor on what the game draws from its random source (which
@@ -88,12 +92,31 @@ struct Attempt {
     int won = 0;
     int stars = 0;
     int animalsUsed = 0;
+    float scoreShare = 0;
     long simulated = 0;
 };
 
+// Off the line, the best of the solver's whole ranking from where play stands. With nearLine, first the
+// shot a player who knows the winning line would aim: the line's next shot, a little either side of it,
+// or one of its later shots (a shot that did more than planned leaves the next one's work done); the
+// best of those when it wins or takes a target, the whole ranking only when none does.
+Shot Replan(Play& play, const SolveResult& line, size_t k, const NoiseOptions& o, long& simulated) {
+    if (!o.nearLine || !line.won || k >= line.shots.size()) return RankShots(play, o.angleStep, simulated).front().first;
+    std::vector<Shot> near;
+    const Shot& next = line.shots[k];
+    for (float side : {0.0f, -kReplanSide, kReplanSide, -2 * kReplanSide, 2 * kReplanSide})
+        near.push_back({next.angle + side, next.tapDelay});
+    for (size_t later = k + 1; later < line.shots.size() && later <= k + kReplanLater; ++later)
+        if (std::find(near.begin(), near.end(), line.shots[later]) == near.end()) near.push_back(line.shots[later]);
+    const int before = play.TargetsLeft();
+    const auto ranked = RankCandidates(play, near, simulated);
+    if (ranked.front().second.won || ranked.front().second.left < before) return ranked.front().first;
+    return RankShots(play, o.angleStep, simulated).front().first;
+}
+
 // One attempt from the ready launcher to a win or the last animal. While every shot so far went exactly
 // where the search aimed, the state is the one its line passed through, so the next shot is the line's;
-// off the line each shot is the best of the solver's ranking from where play stands.
+// off the line each shot is re-planned from where play stands.
 Attempt PlayAttempt(Play& play, int map, int given, const SolveResult& line, const Shot& first,
                     const NoiseOptions& o, AimErrors errors) {
     Attempt a;
@@ -102,7 +125,7 @@ Attempt PlayAttempt(Play& play, int map, int given, const SolveResult& line, con
         if (!play.Ready() && !play.WaitReady(Play::kShotFrames)) break;
         Shot aim = first;
         if (onLine && k < line.shots.size()) aim = line.shots[k];
-        else if (k > 0) aim = RankShots(play, o.angleStep, a.simulated).front().first;
+        else if (k > 0) aim = Replan(play, line, k, o, a.simulated);
         const Shot shot = errors.Apply(aim, o.aimSigma, o.tapSigma);
         onLine = onLine && k < line.shots.size() && shot == aim;
         play.Fire(shot);
@@ -110,9 +133,14 @@ Attempt PlayAttempt(Play& play, int map, int given, const SolveResult& line, con
     }
     if (Crossbow* bow = play.game().crossbow.Get()) a.animalsUsed = given - static_cast<int>(bow->animalQueue.size());
     if (play.game().isMapWon) {
+        // The maximum before the map is cleared; the score after the spare animals are counted in.
+        const MapController* mc = play.game().mapController.Get();
+        const int maxScore = mc ? mc->maxScore : 0;
         for (long i = 0; i < Play::kFinishFrames && play.game().GetStar(map) == 0; ++i) play.Frame();
         a.won = 1;
         a.stars = play.game().GetStar(map);
+        // What the stars are judged on, so that star fractions can be fitted to the attempts afterwards.
+        if (maxScore > 0) a.scoreShare = static_cast<float>(play.game().score) / static_cast<float>(maxScore);
     }
     return a;
 }
@@ -160,6 +188,7 @@ NoisyResult PlayAttempts(Play& play, NoisyResult r, const NoiseOptions& o) {
         r.won.push_back(a.won);
         r.stars.push_back(a.stars);
         r.animalsUsed.push_back(a.animalsUsed);
+        r.scoreShare.push_back(a.scoreShare);
         r.simulated += a.simulated;
     }
     r.ok = true;
@@ -225,7 +254,11 @@ std::string EncodeNoisy(const NoisyResult& r) {
     std::ostringstream out;
     out << (r.ok ? 1 : 0) << ' ' << (r.solverWon ? 1 : 0) << ' ' << r.animalsGiven << ' ' << r.pieces << ' '
         << r.devices << ' ' << r.structures << ' ' << r.simulated << ' ' << r.won.size();
-    for (size_t i = 0; i < r.won.size(); ++i) out << ' ' << r.won[i] << ' ' << r.stars[i] << ' ' << r.animalsUsed[i];
+    char share[24];
+    for (size_t i = 0; i < r.won.size(); ++i) {
+        std::snprintf(share, sizeof share, "%.9g", r.scoreShare[i]);
+        out << ' ' << r.won[i] << ' ' << r.stars[i] << ' ' << r.animalsUsed[i] << ' ' << share;
+    }
     return out.str();
 }
 
@@ -238,8 +271,9 @@ bool DecodeNoisy(const std::string& text, NoisyResult& r) {
     r.won.assign(n, 0);
     r.stars.assign(n, 0);
     r.animalsUsed.assign(n, 0);
+    r.scoreShare.assign(n, 0);
     for (size_t i = 0; i < n; ++i)
-        if (!(in >> r.won[i] >> r.stars[i] >> r.animalsUsed[i])) return false;
+        if (!(in >> r.won[i] >> r.stars[i] >> r.animalsUsed[i] >> r.scoreShare[i])) return false;
     r.ok = ok != 0;
     r.solverWon = solverWon != 0;
     return r.ok;
@@ -247,7 +281,7 @@ bool DecodeNoisy(const std::string& text, NoisyResult& r) {
 
 std::string NoisyReportHeader() {
     return "map,mode,trials,wins,win_rate,median_stars,three_star_wins,mean_animals_used,mean_spare_animals,"
-           "animals_given,solver_won,pieces,devices,structures\n";
+           "animals_given,solver_won,pieces,devices,structures,win_score_shares\n";
 }
 
 std::string NoisyReportRow(const NoisyResult& r) {
@@ -255,11 +289,19 @@ std::string NoisyReportRow(const NoisyResult& r) {
     const double spare = r.MeanSpareAnimals();
     char spareText[32] = "";
     if (spare >= 0) std::snprintf(spareText, sizeof spareText, "%.3f", spare);
+    // The score shares of the attempts won, in attempt order, for fitting star fractions to them.
+    std::string shares;
+    char one[24];
+    for (size_t i = 0; i < r.won.size(); ++i)
+        if (r.won[i]) {
+            std::snprintf(one, sizeof one, "%s%.6f", shares.empty() ? "" : " ", r.scoreShare[i]);
+            shares += one;
+        }
     char row[256];
-    std::snprintf(row, sizeof row, "%d,%s,%d,%d,%.4f,%g,%d,%.3f,%s,%d,%d,%d,%d,%d\n", r.map, r.hard ? "hard" : "normal",
+    std::snprintf(row, sizeof row, "%d,%s,%d,%d,%.4f,%g,%d,%.3f,%s,%d,%d,%d,%d,%d,", r.map, r.hard ? "hard" : "normal",
                   trials, r.Wins(), trials ? static_cast<double>(r.Wins()) / trials : 0.0, r.MedianStars(),
                   r.ThreeStarWins(), r.MeanAnimalsUsed(),
                   spareText,
                   r.animalsGiven, r.solverWon ? 1 : 0, r.pieces, r.devices, r.structures);
-    return row;
+    return row + shares + "\n";
 }

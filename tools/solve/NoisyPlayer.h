@@ -11,6 +11,7 @@ struct NoiseOptions {
     float tapSigma = 0.08f;  // seconds, normal
     uint64_t seed = 1;
     float angleStep = 3;     // the solver's candidate step
+    bool nearLine = false;    // re-plan from the line's aims near the shot before the whole ranking
 };
 
 // The attempts at one map in one mode, and the map's structure figures.
@@ -24,6 +25,7 @@ struct NoisyResult {
     std::vector<int> won;          // per attempt, 1 for a win
     std::vector<int> stars;        // per attempt, 0 when it was lost
     std::vector<int> animalsUsed;  // per attempt
+    std::vector<float> scoreShare; // per attempt, the score over the map's maximum (0 when it was lost)
     long simulated = 0;            // frames, every candidate included
 
     int Wins() const;

@@ -60,6 +60,23 @@ Outcome TryInCopy(Play& play, const Shot& shot) {
 
 }  // namespace
 
+namespace {
+void SortRanked(std::vector<std::pair<Shot, Outcome>>& ranked) {
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return Better(a.second, b.second); });
+}
+}  // namespace
+
+std::vector<std::pair<Shot, Outcome>> RankCandidates(Play& play, const std::vector<Shot>& candidates, long& simulated) {
+    std::vector<std::pair<Shot, Outcome>> ranked;
+    for (const Shot& shot : candidates) {
+        const Outcome out = TryInCopy(play, shot);
+        simulated += out.simulated;
+        ranked.emplace_back(shot, out);
+    }
+    SortRanked(ranked);
+    return ranked;
+}
+
 std::vector<std::pair<Shot, Outcome>> RankShots(Play& play, float angleStep, long& simulated) {
     const bool skill = play.HasSkill();
     std::vector<std::pair<Shot, Outcome>> ranked;
@@ -68,9 +85,7 @@ std::vector<std::pair<Shot, Outcome>> RankShots(Play& play, float angleStep, lon
         simulated += out.simulated;
         ranked.emplace_back(shot, out);
     };
-    const auto sort = [&] {
-        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return Better(a.second, b.second); });
-    };
+    const auto sort = [&] { SortRanked(ranked); };
     for (float angle = kMinAngle; angle <= kMaxAngle; angle += 2 * angleStep)
         for (int delay : kTapDelays)
             if (delay == 0 || skill) tryShot({angle, delay});

@@ -9,3 +9,6 @@
 // at every other angle step, then the steps in between around the best few. `simulated` grows by the
 // frames the copies played.
 std::vector<std::pair<Shot, Outcome>> RankShots(Play& play, float angleStep, long& simulated);
+
+// The given shots, each tried and judged the same way, best first.
+std::vector<std::pair<Shot, Outcome>> RankCandidates(Play& play, const std::vector<Shot>& candidates, long& simulated);

@@ -1,6 +1,6 @@
 // solve [--jobs J] [--normal | --hard] [--report FILE] [--solutions DIR] [--replay FILE|DIR]
 //       [--write-shots DIR] [--angle-step DEG] [--full-copies] [--noise [--trials N] [--aim-sigma DEG]
-//       [--tap-sigma S] [--seed K]] [MAP...]
+//       [--tap-sigma S] [--seed K] [--near-line]] [MAP...]
 // Plays each map (default 1..215) in Normal and Hard through the game's headless front end, one worker
 // process per map and mode, J at a time. Prints one line per map and mode; with --report writes the CSV
 // report, with --solutions the winning scripts (N-normal.txt, N-hard.txt) and their shot lists
@@ -53,7 +53,8 @@ bool ReportWritten(std::ofstream& out, const std::string& path) {
 constexpr const char* kUsage =
     "usage: solve [--jobs J] [--normal|--hard] [--report FILE] [--solutions DIR] [--replay PATH]\n"
     "             [--write-shots DIR] [--angle-step DEG] [--full-copies]\n"
-    "             [--noise [--trials N] [--aim-sigma DEG] [--tap-sigma S] [--seed K]] [MAP...]\n"
+    "             [--noise [--trials N] [--aim-sigma DEG] [--tap-sigma S] [--seed K] [--near-line]]\n"
+    "             [MAP...]\n"
     "Plays maps 1..215 (or the MAPs given) in Normal and Hard headless, one worker per map and mode.\n"
     "  --jobs J          workers at a time (default 2)\n"
     "  --normal, --hard  one mode only\n"
@@ -70,7 +71,9 @@ constexpr const char* kUsage =
     "  --trials N        attempts per map and mode (default 16)\n"
     "  --aim-sigma DEG   aim error (default 1.0)\n"
     "  --tap-sigma S     skill-tap delay error in seconds (default 0.08)\n"
-    "  --seed K          seed of the errors (default 1); the same seed gives the same figures\n";
+    "  --seed K          seed of the errors (default 1); the same seed gives the same figures\n"
+    "  --near-line       a cheaper re-plan off the winning line: its aims near the shot first, the\n"
+    "                    solver's whole ranking only when none of them takes a target\n";
 
 struct Job {
     int map;
@@ -334,6 +337,7 @@ int main(int argc, char** argv) {
         else if (a == "--angle-step" && hasValue) o.angleStep = std::max(0.25f, static_cast<float>(std::atof(argv[++i])));
         else if (a == "--full-copies") UseLeanCopies(false);
         else if (a == "--noise") o.noise = true;
+        else if (a == "--near-line") o.noiseOptions.nearLine = true;
         else if (a == "--trials" && hasValue) o.noiseOptions.trials = std::max(1, std::atoi(argv[++i]));
         else if (a == "--aim-sigma" && hasValue) o.noiseOptions.aimSigma = std::max(0.0f, static_cast<float>(std::atof(argv[++i])));
         else if (a == "--tap-sigma" && hasValue) o.noiseOptions.tapSigma = std::max(0.0f, static_cast<float>(std::atof(argv[++i])));
