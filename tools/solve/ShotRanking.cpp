@@ -64,6 +64,12 @@ namespace {
 void SortRanked(std::vector<std::pair<Shot, Outcome>>& ranked) {
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return Better(a.second, b.second); });
 }
+
+bool Tried(const std::vector<std::pair<Shot, Outcome>>& ranked, const std::vector<Shot>& more, const Shot& shot) {
+    const auto same = [&](const Shot& s) { return std::fabs(s.angle - shot.angle) < 0.01f && s.tapDelay == shot.tapDelay; };
+    return std::any_of(ranked.begin(), ranked.end(), [&](const auto& r) { return same(r.first); }) ||
+           std::any_of(more.begin(), more.end(), same);
+}
 }  // namespace
 
 std::vector<std::pair<Shot, Outcome>> RankCandidates(Play& play, const std::vector<Shot>& candidates, long& simulated) {
@@ -79,30 +85,22 @@ std::vector<std::pair<Shot, Outcome>> RankCandidates(Play& play, const std::vect
 
 std::vector<std::pair<Shot, Outcome>> RankShots(Play& play, float angleStep, long& simulated) {
     const bool skill = play.HasSkill();
-    std::vector<std::pair<Shot, Outcome>> ranked;
-    const auto tryShot = [&](const Shot& shot) {
-        const Outcome out = TryInCopy(play, shot);
-        simulated += out.simulated;
-        ranked.emplace_back(shot, out);
-    };
-    const auto sort = [&] { SortRanked(ranked); };
+    std::vector<Shot> coarse;
     for (float angle = kMinAngle; angle <= kMaxAngle; angle += 2 * angleStep)
         for (int delay : kTapDelays)
-            if (delay == 0 || skill) tryShot({angle, delay});
-    sort();
+            if (delay == 0 || skill) coarse.push_back({angle, delay});
+    std::vector<std::pair<Shot, Outcome>> ranked = RankCandidates(play, coarse, simulated);
     if (ranked.front().second.won) return ranked;
     std::vector<Shot> around;
     for (size_t i = 0; i < std::min<size_t>(kRefined, ranked.size()); ++i)
         for (float side : {-angleStep, angleStep}) {
             const Shot shot{ranked[i].first.angle + side, ranked[i].first.tapDelay};
-            if (shot.angle >= kMinAngle && shot.angle <= kMaxAngle + angleStep) around.push_back(shot);
+            if (shot.angle >= kMinAngle && shot.angle <= kMaxAngle + angleStep && !Tried(ranked, around, shot))
+                around.push_back(shot);
         }
-    for (const Shot& shot : around) {
-        const bool seen = std::any_of(ranked.begin(), ranked.end(), [&](const auto& r) {
-            return std::fabs(r.first.angle - shot.angle) < 0.01f && r.first.tapDelay == shot.tapDelay;
-        });
-        if (!seen) tryShot(shot);
-    }
-    sort();
+    // Ranked among the coarse ones; a stable sort keeps the coarse one first where two are as good.
+    const std::vector<std::pair<Shot, Outcome>> refined = RankCandidates(play, around, simulated);
+    ranked.insert(ranked.end(), refined.begin(), refined.end());
+    SortRanked(ranked);
     return ranked;
 }
